@@ -1,0 +1,22 @@
+// The passage between the plain page and tree and the COM objects that carry them from the source, through the agents,
+// to the renderers.
+#pragma once
+
+#include "engine/report/Group.h"
+#include "engine/report/PageModel.h"
+#include "platform/Com.h"
+
+namespace orvelline::engine {
+
+// Fresh objects, which the agents are free to mark.
+ComPtr<IUnknown> MakePageInstance(Page page);
+ComPtr<IUnknown> MakeGroupTreeInstance(Group root);
+
+// The page as the agents left it: marked, or put together from the objects of another. Raises E_INVALIDARG for an
+// object that is not one of the engine's pages.
+Page ReadPage(IUnknown* page);
+
+// The group at the top of a tree; its children are the tree's first entries. Raises like ReadPage.
+Group ReadGroupTree(IUnknown* tree);
+
+}  // namespace orvelline::engine
