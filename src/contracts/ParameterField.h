@@ -41,8 +41,7 @@ struct IParameterField : Interface<"86ACA0C0-3E06-11D3-9169-00902741EE7C"_guid, 
     /// A number that the field keeps for its holder. The agents set it to 0 on the copy that they save.
     virtual HRESULT COMCALL getFieldOption(int32_t* option) noexcept = 0;
     virtual HRESULT COMCALL putFieldOption(int32_t option) noexcept = 0;
-    /// The prompt's pick list. The get gives the field's own collection, never null; a null put leaves it without
-    /// values.
+    /// The prompt's pick list: the field's own collection, never null. A null put leaves the field without values.
     virtual HRESULT COMCALL getDefaultValues(IParameterValues** values) noexcept = 0;
     virtual HRESULT COMCALL putDefaultValues(IParameterValues* values) noexcept = 0;
     /// The values chosen, held like the default values; a put keeps the very collection. While it is empty, the

@@ -11,8 +11,7 @@ struct IReportPartID : ICopyable<"74E860DA-CF25-4B9C-AD73-231203974D03"_guid, IR
     /// The report object's name, in any case.
     virtual HRESULT COMCALL getName(BSTR* name) noexcept = 0;
     virtual HRESULT COMCALL putName(BSTR name) noexcept = 0;
-    /// The data in which the object is shown, by positions ("0-3-*") or by names ("/USA/*"); empty for the whole
-    /// report.
+    /// The data that the object shows, by positions ("0-3-*") or by names ("/USA/*"); empty for the whole report.
     virtual HRESULT COMCALL getDataContext(BSTR* context) noexcept = 0;
     virtual HRESULT COMCALL putDataContext(BSTR context) noexcept = 0;
 };
@@ -25,8 +24,7 @@ struct IReportPartIDs : ICollection<"2D5FDED6-FE2A-437E-B25D-ED497D4C81D2"_guid,
 
 /// Which records of the parts are asked for.
 struct IReportPartPaging : Interface<"81B9BBF7-876D-49E9-987D-36136EF92367"_guid> {
-    /// The record after or before which reading starts, as "3-0-17" or "/USA/CA/20". When it is empty, the page number
-    /// decides.
+    /// The record after or before which reading starts ("3-0-17", "/USA/CA/20"). If empty, the page number decides.
     virtual HRESULT COMCALL getBookmark(BSTR* bookmark) noexcept = 0;
     virtual HRESULT COMCALL putBookmark(BSTR bookmark) noexcept = 0;
     virtual HRESULT COMCALL getForward(VARIANT_BOOL* forward) noexcept = 0;
