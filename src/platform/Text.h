@@ -1,0 +1,39 @@
+// UTF-16 text and what the operating system knows about it: encodings, case and numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Com.h"
+
+namespace orvelline {
+
+using String = std::u16string;
+using StringView = std::u16string_view;
+
+// A null pointer is the empty text.
+constexpr StringView ViewOf(const char16_t* text) { return text ? StringView(text) : StringView(); }
+
+// An unpaired surrogate or a malformed sequence becomes U+FFFD.
+std::string ToUtf8(StringView text);
+String FromUtf8(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
+
+// The narrow code page: the system's on Windows, UTF-8 elsewhere.
+std::string ToNarrow(StringView text);
+String FromNarrow(std::string_view bytes);
+
+// Lower case, also beyond ASCII, one code unit for one.
+char16_t FoldCase(char16_t c);
+String FoldCase(StringView text);
+bool EqualsIgnoreCase(StringView a, StringView b);
+bool IsWhitespace(char16_t c);
+
+// Reads as _wtol does: white space, a sign, then digits. No digits give 0, and too many saturate.
+int32_t ParseLong(StringView text);
+String ToString(int64_t number);
+// In braces and upper case, as the registry has it.
+String ToString(const GUID& id);
+
+}  // namespace orvelline

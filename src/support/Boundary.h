@@ -1,0 +1,70 @@
+// The edge of a COM method: whatever is raised inside leaves as an HRESULT and the thread's error record.
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+
+#include "platform/Owned.h"
+#include "support/Error.h"
+
+namespace orvelline {
+
+HRESULT ReturnError(const _com_error& error) noexcept;
+// The record's description is the system's text for the HRESULT in that language.
+HRESULT ReturnErrorText(LCID language, HRESULT hr, SourceLine where = SourceLine::Here()) noexcept;
+// For a catch-all handler. Anything but a _com_error is E_UNEXPECTED.
+HRESULT ReturnCurrentException(LCID language, SourceLine where) noexcept;
+
+// Runs the body of a COM method. A body that returns nothing answers S_OK; one that returns an HRESULT, that.
+template <std::invocable Body>
+HRESULT Boundary(LCID language, Body&& body, SourceLine where = SourceLine::Here()) noexcept {
+    try {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            return S_OK;
+        } else {
+            static_assert(std::is_same_v<decltype(body()), HRESULT>);
+            return body();
+        }
+    } catch (...) {
+        return ReturnCurrentException(language, where);
+    }
+}
+
+template <std::invocable Body>
+HRESULT Boundary(Body&& body, SourceLine where = SourceLine::Here()) noexcept {
+    return Boundary(LOCALE_USER_DEFAULT, body, where);
+}
+
+// The body of a COM method with a result: hands out a value, or what a function gives. A null out pointer is
+// E_POINTER, and after a failure the result is null, zero or empty.
+template <class Raw, class Value>
+HRESULT Answer(Raw* out, Value&& value, SourceLine where = SourceLine::Here()) noexcept {
+    if (!out) return E_POINTER;
+    *out = Raw{};
+    auto handOut = [&] {
+        if constexpr (std::invocable<Value>) {
+            *out = HandOut<Raw>(value());
+        } else {
+            *out = HandOut<Raw>(std::forward<Value>(value));
+        }
+    };
+    return Boundary(handOut, where);
+}
+
+// The body of a COM setter that only keeps its argument.
+template <class Field, class Raw>
+HRESULT Store(Field& field, Raw value, SourceLine where = SourceLine::Here()) noexcept {
+    auto keep = [&] {
+        if constexpr (std::is_same_v<Field, Bstr>) {
+            field = Bstr::Copy(value);
+        } else if constexpr (std::is_same_v<Raw, BSTR>) {
+            field = BstrView(value);
+        } else {
+            field = Field(value);
+        }
+    };
+    return Boundary(keep, where);
+}
+
+}  // namespace orvelline
