@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/report/PageModel.h"
+#include "engine/report/Reading.h"
 #include "engine/report/Value.h"
 
 namespace orvelline::engine {
@@ -85,6 +86,11 @@ struct Definition {
     std::vector<SubreportDefinition> subreports;
     std::vector<LinkDefinition> links;
     DefaultParts defaultParts;
+    Reading reading;
+    size_t fileSize = 0;
+
+    // Near enough for a cache's budget.
+    size_t bytes() const { return sizeof *this + 4 * fileSize; }
 
     // "{Table.Field}"
     String formulaName(size_t field) const { return u"{" + table + u"." + fields[field].name + u"}"; }
@@ -92,6 +98,7 @@ struct Definition {
     // Names are case-blind.
     std::optional<size_t> findField(StringView fieldName) const;
     std::optional<size_t> findParameter(StringView parameterName) const;
+    const SubreportDefinition& subreport(StringView subreportName) const;  // raises when there is none
 };
 
 // Whether the text names a file inside a folder, on any system, and nothing else.

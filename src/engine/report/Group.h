@@ -29,8 +29,9 @@ public:
     Group child(size_t index) const;
     Group parent() const;  // the root is its own
 
-    // The group with this path, which counts from the root.
+    // The group with this path, which counts from the root. Where `find` gives nothing, `at` raises.
     std::optional<Group> find(const Position& path) const;
+    Group at(const Position& path) const;
 
     // Records are numbered from 0 within each group, in the report's order.
     size_t recordCount() const;

@@ -16,7 +16,12 @@ ComPtr<IUnknown> MakeGroupTreeInstance(Group root);
 // object that is not one of the engine's pages.
 Page ReadPage(IUnknown* page);
 
-// The group at the top of a tree; its children are the tree's first entries. Raises like ReadPage.
-Group ReadGroupTree(IUnknown* tree);
+struct GroupTree {
+    Group top;                    // its children are the tree's first entries
+    std::optional<String> title;  // if present, it stands above them and links to the empty group path
+};
+
+// Raises like ReadPage.
+GroupTree ReadGroupTree(IUnknown* tree);
 
 }  // namespace orvelline::engine

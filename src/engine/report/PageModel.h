@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/PageContent.h"
 #include "engine/report/Value.h"
 #include "platform/Text.h"
 
@@ -79,10 +80,8 @@ struct Crosstab {
     std::vector<std::vector<Cell>> rows;
 };
 
-enum class ObjectKind : int32_t { Field = 1, Text = 2, Subreport = 5, Chart = 10, Crosstab = 15 };
-
 struct ReportObject {
-    ObjectKind kind = ObjectKind::Text;
+    ReportObjectKind kind = ReportObjectKind::Text;
     String name;   // for a subreport, the name that opens it
     Cell value;    // for a subreport, a chart or a crosstab, the title
     int span = 1;  // the columns that it covers in a row of the table
