@@ -1,9 +1,9 @@
 // Connection points with late-bound sinks: the firing side, the receiving side and the link between them.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <mutex>
 #include <vector>
 
@@ -12,8 +12,14 @@
 namespace orvelline {
 
 struct IConnectionPoint;
-struct IEnumConnectionPoints;
 struct IEnumConnections;
+
+struct IEnumConnectionPoints : Interface<"B196B285-BAB4-101A-B69C-00AA00341D07"_guid> {
+    virtual HRESULT COMCALL Next(uint32_t count, IConnectionPoint** points, uint32_t* fetched) noexcept = 0;
+    virtual HRESULT COMCALL Skip(uint32_t count) noexcept = 0;
+    virtual HRESULT COMCALL Reset() noexcept = 0;
+    virtual HRESULT COMCALL Clone(IEnumConnectionPoints** copy) noexcept = 0;
+};
 
 struct IConnectionPointContainer : Interface<"B196B284-BAB4-101A-B69C-00AA00341D07"_guid> {
     virtual HRESULT COMCALL EnumConnectionPoints(IEnumConnectionPoints** points) noexcept = 0;
@@ -73,7 +79,7 @@ protected:
     IUnknown* findInterface(const GUID& id) noexcept override;
 
 private:
-    std::deque<ConnectionPoint> points_;
+    std::list<ConnectionPoint> points_;
 };
 
 // Receives the events of one interface. The handler finds by-reference arguments through DispatchCall::raw.

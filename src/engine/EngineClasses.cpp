@@ -1,0 +1,19 @@
+#include "engine/EngineClasses.h"
+
+#include "engine/data/DataClasses.h"
+#include "engine/render/RenderClasses.h"
+#include "engine/source/SourceClasses.h"
+
+namespace orvelline::engine {
+
+const ClassTable& EngineClasses() {
+    static const ClassTable classes([] {
+        std::vector<ClassEntry> all;
+        for (const auto& folder : {DataClasses(), SourceClasses(), RenderClasses()})
+            all.insert(all.end(), folder.begin(), folder.end());
+        return all;
+    }());
+    return classes;
+}
+
+}  // namespace orvelline::engine

@@ -1,0 +1,7 @@
+#include "engine/data/DataClasses.h"
+
+namespace orvelline::engine {
+
+std::vector<ClassEntry> DataClasses() { return {}; }
+
+}  // namespace orvelline::engine

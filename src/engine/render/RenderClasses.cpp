@@ -1,0 +1,7 @@
+#include "engine/render/RenderClasses.h"
+
+namespace orvelline::engine {
+
+std::vector<ClassEntry> RenderClasses() { return {}; }
+
+}  // namespace orvelline::engine

@@ -1,0 +1,7 @@
+#include "engine/source/SourceClasses.h"
+
+namespace orvelline::engine {
+
+std::vector<ClassEntry> SourceClasses() { return {}; }
+
+}  // namespace orvelline::engine

@@ -1,0 +1,26 @@
+# The Debian packages that ./run and ./check need, and a function that installs the missing ones. Source this file.
+
+RUN_PACKAGES=(g++ cmake ninja-build pkg-config libssl-dev libpugixml-dev nlohmann-json3-dev libstb-dev
+    libcpp-httplib-dev duktape-dev libcli11-dev)
+NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils)
+BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" chromium fonts-liberation fonts-noto-cjk poppler-utils)
+WINDOWS_PACKAGES=(cmake ninja-build nlohmann-json3-dev libstb-dev googletest g++-mingw-w64-i686-posix
+    g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64)
+FUZZ_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev)
+BENCH_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
+
+need_packages() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "This is not Debian. Make sure that you have the equivalents of: $*" >&2
+        return 0
+    fi
+    local package missing=() sudo=()
+    for package in "$@"; do
+        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
