@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Draws every image under web/sorvanereportviewers/images/.
 
-The images are kept in the repository, so this only needs to run after a change here. It needs the Debian packages
-python3-pil, fonts-liberation and fonts-noto-cjk.
+The images are kept in the repository, so this only needs to run after a change here:
+
+    source tools/packages.sh && need_packages "${IMAGE_PACKAGES[@]}" && tools/draw_images.py
 """
 
 import math

@@ -8,6 +8,7 @@ WINDOWS_PACKAGES=(cmake ninja-build nlohmann-json3-dev libstb-dev googletest g++
     g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64)
 FUZZ_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev)
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
+IMAGE_PACKAGES=(python3-pil fonts-liberation fonts-noto-cjk)  # for tools/draw_images.py
 
 need_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
