@@ -2,15 +2,16 @@
 // to the renderers.
 #pragma once
 
+#include "contracts/GroupTree.h"
 #include "engine/report/Group.h"
 #include "engine/report/PageModel.h"
-#include "platform/Com.h"
+#include "platform/ClassTable.h"
 
 namespace orvelline::engine {
 
 // Fresh objects, which the agents are free to mark.
-ComPtr<IUnknown> MakePageInstance(Page page);
-ComPtr<IUnknown> MakeGroupTreeInstance(Group root);
+ComPtr<IPageInstance> MakePageInstance(Page page);
+ComPtr<IGroupTreeInstance> MakeGroupTreeInstance(Group root);
 
 // The page as the agents left it: marked, or put together from the objects of another. Raises E_INVALIDARG for an
 // object that is not one of the engine's pages.
@@ -23,5 +24,9 @@ struct GroupTree {
 
 // Raises like ReadPage.
 GroupTree ReadGroupTree(IUnknown* tree);
+
+// The builders, and the objects that the agents create.
+std::vector<ClassEntry> PageClasses();
+std::vector<ClassEntry> GroupTreeClasses();
 
 }  // namespace orvelline::engine

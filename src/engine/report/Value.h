@@ -17,7 +17,7 @@ constexpr bool IsNumeric(FieldType type) { return type == FieldType::Number || t
 using Value = std::variant<std::monostate, double, std::string>;
 using ValueView = std::variant<std::monostate, double, std::string_view>;
 
-ValueView ViewOf(const Value& value);
+ValueView Borrow(const Value& value);
 
 // Negative, zero or positive. Null comes first. Texts are ordered without regard to case, but only identical texts are
 // equal.

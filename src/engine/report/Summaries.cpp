@@ -1,0 +1,126 @@
+#include "engine/report/Summaries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/report/ReportRun.h"
+
+namespace orvelline::engine {
+namespace {
+
+constexpr int kChartHeight = 260;
+constexpr int kTitleRoom = 36;
+constexpr int kTickRoom = 88;
+constexpr int kLabelRoom = 36;
+constexpr int kRightRoom = 16;
+constexpr int kWidestBar = 72;
+constexpr int kLowestBar = 2;
+constexpr size_t kMostBars = 24;
+
+// Runs from step * first to step * last, and includes zero.
+struct Scale {
+    double step = 1;
+    int first = 0;
+    int last = 1;
+    int decimals = 0;
+};
+
+// About five steps of 1, 2 or 5 times a power of ten, none of them finer than the values are shown.
+Scale ScaleFor(double lowest, double highest, int decimals) {
+    const double rough = std::max((highest - lowest) / 5, std::pow(10.0, -decimals));
+    const double exponent = std::floor(std::log10(rough) + 1e-9);
+    const double power = std::pow(10.0, exponent);
+    const double leading = rough / power - 1e-9;
+
+    Scale scale;
+    scale.step = power * (leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10);
+    scale.first = static_cast<int>(std::floor(lowest / scale.step));
+    scale.last = std::max(static_cast<int>(std::ceil(highest / scale.step)), scale.first + 1);
+    scale.decimals = std::max(0, -static_cast<int>(exponent));
+    return scale;
+}
+
+Cell Heading(StringView text) {
+    Cell cell;
+    cell.text = text;
+    return cell;
+}
+
+}  // namespace
+
+std::shared_ptr<const Chart> LayOutChart(const Group& group, int width) {
+    const std::optional<ChartDefinition>& definition = group.definition().chart;
+    if (!definition || group.childCount() == 0) return nullptr;
+    const ReportLocale& locale = *group.run().locale;
+
+    auto chart = std::make_shared<Chart>();
+    chart->title = definition->title;
+    chart->width = width;
+    chart->height = kChartHeight;
+    const Box plot = {kTickRoom, kTitleRoom, width - kTickRoom - kRightRoom, kChartHeight - kTitleRoom - kLabelRoom};
+    chart->plot = plot;
+
+    const size_t count = std::min(group.childCount(), kMostBars);
+    if (count < group.childCount()) {
+        chart->title += u" (" + locale.formatNumber(static_cast<double>(count), 0) + u" / " +
+                        locale.formatNumber(static_cast<double>(group.childCount()), 0) + u")";
+    }
+    double lowest = 0;
+    double highest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Group child = group.child(i);
+        const Cell& value =
+            chart->bars.emplace_back(Chart::Bar{child.identity(), child.total(definition->total), {}, {}}).value;
+        lowest = std::min(lowest, *value.number);
+        highest = std::max(highest, *value.number);
+    }
+
+    const Scale scale = ScaleFor(lowest, highest, chart->bars.front().value.decimals);
+    const auto yOf = [&](double value) {
+        const double fromTop = (scale.last - value / scale.step) / (scale.last - scale.first);
+        return plot.y + static_cast<int>(std::lround(fromTop * plot.height));
+    };
+    chart->zeroY = yOf(0);
+    for (int tick = scale.first; tick <= scale.last; ++tick) {
+        chart->ticks.push_back({yOf(tick * scale.step), locale.formatNumber(tick * scale.step, scale.decimals)});
+    }
+
+    const int slot = plot.width / static_cast<int>(count);
+    const int barWidth = std::min(slot * 2 / 3, kWidestBar);
+    int left = plot.x;
+    for (Chart::Bar& bar : chart->bars) {
+        const int height = std::max(std::abs(yOf(*bar.value.number) - chart->zeroY), kLowestBar);
+        const int top = *bar.value.number < 0 ? chart->zeroY : chart->zeroY - height;
+        bar.box = {left + (slot - barWidth) / 2, top, barWidth, height};
+        bar.label = {left, plot.y + plot.height, slot, kLabelRoom};
+        left += slot;
+    }
+    return chart;
+}
+
+std::shared_ptr<const Crosstab> LayOutCrosstab(const Group& group) {
+    const std::optional<CrosstabDefinition>& definition = group.definition().crosstab;
+    if (!definition || group.level() > 0 || group.recordCount() == 0) return nullptr;
+    const ReportRun& run = group.run();
+    const Selection::CrossSums& cross = run.selection->crossSums();
+
+    auto crosstab = std::make_shared<Crosstab>();
+    crosstab->title = definition->title;
+    std::vector<Cell>& headings = crosstab->rows.emplace_back();
+    headings.push_back(Heading(group.definition().fields[definition->rows].heading));
+    for (const uint32_t row : cross.columns) headings.push_back(Heading(run.label(row, definition->columns)));
+    headings.push_back(Heading(run.locale->total));
+
+    auto sum = cross.sums.begin();
+    for (size_t y = 0; y <= cross.rows.size(); ++y) {
+        std::vector<Cell>& cells = crosstab->rows.emplace_back();
+        cells.push_back(y < cross.rows.size() ? Heading(run.label(cross.rows[y], definition->rows))
+                                              : Heading(run.locale->total));
+        for (size_t x = 0; x <= cross.columns.size(); ++x, ++sum) {
+            cells.push_back(run.format(*sum ? ValueView(**sum) : ValueView(), definition->value));
+        }
+    }
+    return crosstab;
+}
+
+}  // namespace orvelline::engine
