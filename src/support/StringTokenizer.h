@@ -1,0 +1,40 @@
+// Splits a text at delimiters of any length, except inside quotes. The delimiters are tokens too.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/Text.h"
+
+namespace orvelline {
+
+class StringTokenizer {
+public:
+    struct Token {
+        String text;
+        bool isDelimiter = false;
+    };
+
+    // Delimiters are tried in their order. Without a quote nothing is quoted; inside quotes, the escape stands for
+    // the quote.
+    StringTokenizer(StringView input, std::vector<String> delimiters, StringView quote = {}, StringView escape = {});
+
+    // Nothing at the end of the input. Only a pair of quotes gives an empty token.
+    std::optional<Token> nextToken();
+
+private:
+    bool isAhead(StringView expected) const;
+    bool skip(StringView expected);
+    const String* delimiterAhead() const;
+
+    String input_;
+    size_t position_ = 0;
+    std::vector<String> delimiters_;
+    String quote_;
+    String escape_;
+};
+
+// The pieces of a list that are not empty, without the delimiters.
+std::vector<String> SplitTokens(StringView text, StringView delimiter);
+
+}  // namespace orvelline
