@@ -1,0 +1,35 @@
+// Runs a renderer over one page, group tree or set of report parts, with its listeners connected for just that long.
+#pragma once
+
+#include "contracts/Renderers.h"
+#include "controls/device/DeviceAdaptor.h"
+#include "support/PageHtmlParts.h"
+
+namespace orvelline {
+
+// What a control brings to every render.
+struct RenderContext {
+    const DeviceAdaptor* adaptor = nullptr;
+    IRenderDevice* device = nullptr;
+    // The control's sink of IRenderEvents, or null. Beside the renderer's events it gets BeforeRenderViewItem and
+    // AfterRenderViewItem. For a down-level device it gets nothing.
+    IDispatch* relay = nullptr;
+    LCID locale = LOCALE_USER_DEFAULT;
+
+    // E_POINTER without an adaptor or a device.
+    void check() const;
+    bool isUplevel() const;
+    // Gives the renderer the device, the locale, the event links and an empty style class.
+    void applyTo(IReportRenderer& renderer) const;
+};
+
+enum class ScriptAndStyle {
+    Capture,  // Gathered in their own parts, for the control to write ahead of the content.
+    InPlace,
+};
+
+// Appends the item's markup to the parts. The type is one of view_item.
+void RenderViewItem(IReportRenderer& renderer, StringView type, IUnknown* item, const RenderContext& context,
+                    ScriptAndStyle scriptAndStyle, PageHtmlParts& parts);
+
+}  // namespace orvelline
