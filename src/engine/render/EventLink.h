@@ -1,0 +1,52 @@
+// The one writer of event links: the adaptor's prefix, an argument and the adaptor's suffix.
+//
+//     html << u"<a href=\"" << Escaped(link.href(EventArgument(u"grow", path))) << u"\">";
+#pragma once
+
+#include "platform/Text.h"
+
+namespace orvelline::engine {
+
+// The pairs of an event's argument. Keys are our own; values may be hostile.
+class EventArgument {
+public:
+    EventArgument(StringView key, StringView value) { add(key, value); }
+    // An argument that a control has put together.
+    static EventArgument Verbatim(StringView argument);
+
+    EventArgument& add(StringView key, StringView value);
+    // For the keys whose values the controls decode a second time.
+    EventArgument& addEncodedTwice(StringView key, StringView value);
+    // The value is encoded already, or is the control's own.
+    EventArgument& addVerbatim(StringView key, StringView value);
+    // The value is what a script expression gives at the time of the click, and must come out encoded.
+    EventArgument& addExpression(StringView key, StringView expression);
+
+    const String& text() const { return text_; }
+
+private:
+    EventArgument() = default;
+
+    String text_;
+};
+
+// The server decodes one escape to one character and knows no UTF-8, so all beyond U+00FF stays as it is.
+String EncodeValue(StringView value);
+
+// The inside of a script's string, in either kind of quotes.
+String ScriptString(StringView text);
+
+// A browser decodes a "javascript:" address before it runs it; this undoes that. Other addresses stay as they are.
+String ProtectScriptAddress(StringView address);
+
+// Both forms are yet to be escaped for their attribute.
+struct EventLink {
+    String prefix;
+    String suffix;
+
+    String href(const EventArgument& argument) const;
+    // A statement for "onclick" and its like.
+    String handler(const EventArgument& argument) const;
+};
+
+}  // namespace orvelline::engine
