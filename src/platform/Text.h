@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ bool IsWhitespace(char16_t c);
 
 // Reads as _wtol does: white space, a sign, then digits. No digits give 0, and too many saturate.
 int32_t ParseLong(StringView text);
+// Nothing unless the text is decimal digits alone, and fits.
+std::optional<uint32_t> ParseUnsigned(StringView text);
 String ToString(int64_t number);
 // In braces and upper case, as the registry has it.
 String ToString(const GUID& id);
