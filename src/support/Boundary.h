@@ -10,6 +10,8 @@
 namespace orvelline {
 
 HRESULT ReturnError(const _com_error& error) noexcept;
+HRESULT ReturnErrorWithText(HRESULT hr, StringView text, const _com_error* inner = nullptr,
+                            SourceLine where = SourceLine::Here()) noexcept;
 // The record's description is the system's text for the HRESULT in that language.
 HRESULT ReturnErrorText(LCID language, HRESULT hr, SourceLine where = SourceLine::Here()) noexcept;
 // For a catch-all handler. Anything but a _com_error is E_UNEXPECTED.
