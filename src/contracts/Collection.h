@@ -10,6 +10,9 @@ namespace orvelline {
 /// `Truth` is the type in which its type library declares the result of Equals.
 template <GUID Iid, class Self, class Truth = VARIANT_BOOL>
 struct ICopyable : Interface<Iid, IDispatch> {
+    using CopyType = Self;
+    using TruthType = Truth;
+
     /// A deep copy shares nothing with the original; a shallow one holds the same inner objects.
     virtual HRESULT COMCALL Clone(VARIANT_BOOL deep, Self** copy) noexcept = 0;
     virtual HRESULT COMCALL CopyTo(Self* target, VARIANT_BOOL deep) noexcept = 0;
@@ -21,6 +24,8 @@ struct ICopyable : Interface<Iid, IDispatch> {
 /// An ordered collection, counted from 0. It holds objects by reference and hands out those very objects.
 template <GUID Iid, class Self, class Item, class Truth = VARIANT_BOOL>
 struct ICollection : ICopyable<Iid, Self, Truth> {
+    using ItemType = Item;
+
     /// An IEnumVARIANT over a snapshot of the items.
     virtual HRESULT COMCALL get__NewEnum(IUnknown** enumerator) noexcept = 0;
     /// DISP_E_BADINDEX outside the collection.

@@ -39,6 +39,7 @@ struct IFields : ICollection<"FD51A72E-3F89-11D3-A682-000000000000"_guid, IField
 };
 
 namespace coclass {
+inline constexpr Coclass<IField> ResultField{"3C1E7A64-52B9-4D07-9F3A-8E61B0D4C7A2"_guid, u"ResultField"};
 inline constexpr Coclass<IFields> Fields{"5F4D5FE1-1647-4C3F-AA09-EE12325BDF95"_guid, u"Fields"};
 }  // namespace coclass
 

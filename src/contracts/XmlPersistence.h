@@ -6,6 +6,11 @@
 
 namespace orvelline {
 
+/// All that stands before the type attribute in the document of a property bag. A view state travels without it.
+inline constexpr char16_t kPropertyBagDocumentHead[] =
+    u"<SorvaneReports.PropertyBag xmlns=\"urn:sorvane-reports:report\" "
+    u"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" ";
+
 /// The bits of a document's options.
 enum class XmlOptions : int32_t {
     None = 0,
@@ -53,11 +58,10 @@ struct IXmlSerializable : Interface<"F5A84C20-95EE-11D4-8A35-00C0DF24307F"_guid>
     virtual HRESULT COMCALL GetVersion(int32_t* version) noexcept = 0;
 };
 
-/// Copies and compares an object whose own interface the caller does not know.
-struct ICloneableObject : Interface<"F9C44610-5566-4337-8E61-07295BD02432"_guid> {
-    virtual HRESULT COMCALL Clone(VARIANT_BOOL deep, ICloneableObject** copy) noexcept = 0;
-    virtual HRESULT COMCALL CopyTo(ICloneableObject* target, VARIANT_BOOL deep) noexcept = 0;
-    virtual HRESULT COMCALL Equals(ICloneableObject* other, VARIANT_BOOL* equal) noexcept = 0;
+/// Where a document's bytes come from or go to.
+struct ISequentialStream : Interface<"0C733A30-2A1C-11CE-ADE5-00AA0044773D"_guid> {
+    virtual HRESULT COMCALL Read(void* bytes, uint32_t room, uint32_t* read) noexcept = 0;
+    virtual HRESULT COMCALL Write(const void* bytes, uint32_t count, uint32_t* written) noexcept = 0;
 };
 
 /// Turns an object into a document of its own, and back.
