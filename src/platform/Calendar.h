@@ -1,6 +1,7 @@
 // OLE dates (days since 30 December 1899, for the years 100 to 9999) and the local clock.
 #pragma once
 
+#include <ctime>
 #include <optional>
 
 #include "platform/Automation.h"
@@ -29,5 +30,11 @@ int DayOfWeek(const CalendarTime& time);
 CalendarTime LocalTime();
 String FormatShortDate(const CalendarTime& time, LCID lcid = LOCALE_USER_DEFAULT);
 String FormatTime(const CalendarTime& time, LCID lcid = LOCALE_USER_DEFAULT);
+
+// Nothing for a moment that the C library cannot convert.
+std::optional<CalendarTime> LocalTimeOf(std::time_t moment);
+// A picture is written as in the regional settings: "dd.MM.yyyy", "h:mm tt". On Linux, names are English.
+String FormatDatePicture(const CalendarTime& time, StringView picture, LCID lcid);
+String FormatTimePicture(const CalendarTime& time, StringView picture, LCID lcid);
 
 }  // namespace orvelline

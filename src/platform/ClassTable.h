@@ -59,5 +59,7 @@ private:
 // Lets CoCreateInstance and CLSIDFromProgID find a server that is linked into the program. Call it before any other
 // thread creates objects; the table must outlive them. A later server's class replaces an earlier one's.
 void RegisterServer(const ClassTable& classes);
+// On Linux only. Call it when no other thread creates objects.
+void UnregisterServer(const ClassTable& classes);
 
 }  // namespace orvelline

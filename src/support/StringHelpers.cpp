@@ -64,6 +64,25 @@ std::vector<String> SplitText(StringView text, StringView separators) {
     }
 }
 
+std::vector<int32_t> ScanNumbers(StringView text, StringView pattern) {
+    std::vector<int32_t> numbers;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] != u'%') {
+            if (!text.starts_with(pattern[at])) break;
+            text.remove_prefix(1);
+            continue;
+        }
+        const size_t width = IsAsciiDigit(pattern.at(++at)) ? pattern[at++] - u'0' : StringView::npos;
+        while (!text.empty() && IsWhitespace(text.front())) text.remove_prefix(1);
+        const size_t sign = text.starts_with(u'-') || text.starts_with(u'+') ? 1 : 0;
+        const StringView number = text.substr(0, std::min(width, text.find_first_not_of(u"0123456789", sign)));
+        if (number.size() == sign) break;
+        numbers.push_back(ParseLong(number));
+        text.remove_prefix(number.size());
+    }
+    return numbers;
+}
+
 bool CompareStrings(StringView a, StringView b, bool ignoreCase) {
     return ignoreCase ? EqualsIgnoreCase(a, b) : a == b;
 }

@@ -30,6 +30,9 @@ String ToLowerAscii(StringView text);
 // Each character of `separators` separates; without any, ASCII white space does. Empty pieces are kept, so there is
 // always at least one.
 std::vector<String> SplitText(StringView text, StringView separators = {});
+// Reads as scanf does, up to the first mismatch, and gives the numbers read. The pattern holds literal characters, and
+// %d or %u with an optional width of one digit. A number that is too large saturates.
+std::vector<int32_t> ScanNumbers(StringView text, StringView pattern);
 // Whether the texts are equal.
 bool CompareStrings(StringView a, StringView b, bool ignoreCase);
 

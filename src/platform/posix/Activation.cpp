@@ -35,6 +35,15 @@ void RegisterServer(const ClassTable& classes) {
     }
 }
 
+void UnregisterServer(const ClassTable& classes) {
+    Classes& registered = RegisteredClasses();
+    for (const ClassEntry& entry : classes.entries()) {
+        registered.factories.erase(entry.clsid);
+        registered.progIds.erase(FoldCase(entry.progId()));
+        registered.progIds.erase(FoldCase(entry.versionedProgId()));
+    }
+}
+
 HRESULT CoCreateInstance(const GUID& clsid, IUnknown* outer, uint32_t, const GUID& id, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;

@@ -9,31 +9,43 @@ namespace orvelline {
 namespace posix {
 namespace {
 
-constexpr StringView kMonths[] = {u"january", u"february", u"march",     u"april",   u"may",      u"june",
-                                  u"july",    u"august",   u"september", u"october", u"november", u"december"};
+constexpr StringView kMonths[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                  u"July",    u"August",   u"September", u"October", u"November", u"December"};
+constexpr StringView kWeekdays[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                    u"Thursday", u"Friday", u"Saturday"};
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsSeparator(char16_t c) { return IsWhitespace(c) || StringView(u"/-.,:").find(c) != StringView::npos; }
 
-// In a pattern, y M d H h m s and t stand for the fields; a doubled letter gives two digits.
+// A run of one letter of a picture: its length chooses between one digit, two, a short name and a long one.
+String FormatField(StringView run, const CalendarTime& time, const Locale& locale) {
+    auto number = [&](int value) { return (run.size() > 1 && value < 10 ? u"0" : u"") + ToString(value); };
+    auto name = [&](StringView whole) { return String(run.size() == 3 ? whole.substr(0, 3) : whole); };
+    const StringView marker = time.hour < 12 ? locale.morning : locale.afternoon;
+    switch (run[0]) {
+        case u'y': return number(run.size() > 2 ? time.year : time.year % 100);
+        case u'M': return run.size() > 2 ? name(kMonths[time.month - 1]) : number(time.month);
+        case u'd': return run.size() > 2 ? name(kWeekdays[DayOfWeek(time)]) : number(time.day);
+        case u'H': return number(time.hour);
+        case u'h': return number((time.hour + 11) % 12 + 1);
+        case u'm': return number(time.minute);
+        case u's': return number(time.second);
+        case u't': return String(run.size() > 1 ? marker : marker.substr(0, 1));
+        default: return String(run);
+    }
+}
+
 String FormatPattern(StringView pattern, const CalendarTime& time, const Locale& locale) {
     String text;
-    for (size_t at = 0; at < pattern.size(); ++at) {
-        auto field = [&](int value) {
-            const bool doubled = at + 1 < pattern.size() && pattern[at + 1] == pattern[at];
-            text += (doubled && value < 10 ? u"0" : u"") + ToString(value);
-            at += doubled;
-        };
-        switch (pattern[at]) {
-            case u'y': field(time.year); break;
-            case u'M': field(time.month); break;
-            case u'd': field(time.day); break;
-            case u'H': field(time.hour); break;
-            case u'h': field((time.hour + 11) % 12 + 1); break;
-            case u'm': field(time.minute); break;
-            case u's': field(time.second); break;
-            case u't': text += time.hour < 12 ? locale.morning : locale.afternoon; break;
-            default: text += pattern[at];
+    bool quoted = false;
+    while (!pattern.empty()) {
+        const StringView run = pattern.substr(0, pattern.find_first_not_of(pattern[0]));
+        pattern.remove_prefix(run.size());
+        if (run[0] == u'\'') {
+            text.append(run.size() / 2, u'\'');
+            quoted ^= run.size() % 2 == 1;
+        } else {
+            text += quoted ? String(run) : FormatField(run, time, locale);
         }
     }
     return text;
@@ -57,8 +69,9 @@ bool ReadWord(StringView word, const Locale& locale, DateWords& words) {
         }
         return !std::exchange(words.afternoon, afternoon).has_value();
     }
-    const auto* month = std::find_if(std::begin(kMonths), std::end(kMonths),
-                                     [&](StringView name) { return folded == name || folded == name.substr(0, 3); });
+    const auto* month = std::find_if(std::begin(kMonths), std::end(kMonths), [&](StringView name) {
+        return EqualsIgnoreCase(word, name) || EqualsIgnoreCase(word, name.substr(0, 3));
+    });
     if (month == std::end(kMonths) || words.namedMonth) return false;
     words.namedMonth = static_cast<int>(month - kMonths) + 1;
     return true;
@@ -138,11 +151,21 @@ String FormatDate(const CalendarTime& time, const Locale& locale) {
 
 }  // namespace posix
 
-CalendarTime LocalTime() {
-    const std::time_t now = std::time(nullptr);
+std::optional<CalendarTime> LocalTimeOf(std::time_t moment) {
     std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    if (!localtime_r(&moment, &local) || local.tm_year > 9999) return std::nullopt;
+    return CalendarTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+CalendarTime LocalTime() { return LocalTimeOf(std::time(nullptr)).value_or(CalendarTime()); }
+
+String FormatDatePicture(const CalendarTime& time, StringView picture, LCID lcid) {
+    return posix::FormatPattern(picture, time, posix::FindLocale(lcid));
+}
+
+String FormatTimePicture(const CalendarTime& time, StringView picture, LCID lcid) {
+    return FormatDatePicture(time, picture, lcid);
 }
 
 String FormatShortDate(const CalendarTime& time, LCID lcid) {

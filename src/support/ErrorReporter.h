@@ -1,0 +1,30 @@
+// Tells of a request that failed: to its user in an error page, and to the administrator in the error log.
+#pragma once
+
+#include "contracts/Asp.h"
+#include "platform/ComError.h"
+
+namespace orvelline {
+
+class ErrorReporter {
+public:
+    // Writes neither page nor log until it is told to. The language is that of the short page's heading.
+    explicit ErrorReporter(LCID language) : language_(language) {}
+
+    void setLogFile(StringView path) { logFile_ = path; }
+    // "short" shows the outermost description, "long" the whole chain, and any other level no page. In any case.
+    void setDetailLevel(StringView level);
+
+    // Without a response nothing is written, not even the log.
+    void report(const _com_error& error, IResponse* response) const;
+
+private:
+    LCID language_;
+    String logFile_;
+    String detailLevel_;
+};
+
+// Reports as the settings "ErrorLogFile" and "ErrorInfo" ask.
+void ReportFailedRequest(const _com_error& error, IResponse* response, LCID language) noexcept;
+
+}  // namespace orvelline
