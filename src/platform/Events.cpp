@@ -56,7 +56,7 @@ bool ConnectionPoint::hasSinks() const {
 
 bool ConnectionPoint::wasEverConnected() const { return slotCount() > 0; }
 
-HRESULT ConnectionPoint::fire(DISPID event, std::initializer_list<Variant> arguments) const {
+HRESULT ConnectionPoint::fire(DISPID event, std::span<const Variant> arguments) const {
     const size_t slots = slotCount();
     if (slots == 0) return S_OK;
 

@@ -45,7 +45,10 @@ public:
 
     // Calls every sink in the order of connection, with the arguments in the order of the event's parameters. Gives
     // the last status that a sink answered as a VT_I4 or VT_ERROR, else S_OK.
-    HRESULT fire(DISPID event, std::initializer_list<Variant> arguments = {}) const;
+    HRESULT fire(DISPID event, std::span<const Variant> arguments) const;
+    HRESULT fire(DISPID event, std::initializer_list<Variant> arguments = {}) const {
+        return fire(event, std::span(arguments));
+    }
 
     HRESULT COMCALL QueryInterface(const GUID& id, void** object) noexcept override;
     uint32_t COMCALL AddRef() noexcept override { return container_.AddRef(); }

@@ -54,6 +54,12 @@ HRESULT Answer(Raw* out, Value&& value, SourceLine where = SourceLine::Here()) n
     return Boundary(handOut, where);
 }
 
+// As Answer, for the getters that refuse a null out pointer with E_INVALIDARG.
+template <class Raw, class Value>
+HRESULT AnswerOrInvalidArg(Raw* out, Value&& value, SourceLine where = SourceLine::Here()) noexcept {
+    return out ? Answer(out, std::forward<Value>(value), where) : E_INVALIDARG;
+}
+
 // The body of a COM setter that only keeps its argument.
 template <class Field, class Raw>
 HRESULT Store(Field& field, Raw value, SourceLine where = SourceLine::Here()) noexcept {
