@@ -107,10 +107,15 @@ struct IClassFactory : Interface<"00000001-0000-0000-C000-000000000046"_guid> {
     virtual HRESULT COMCALL LockServer(BOOL lock) noexcept = 0;
 };
 
+// Only the system calls it, so its members are left out.
+struct IMarshal : Interface<"00000003-0000-0000-C000-000000000046"_guid> {};
+
 extern "C" {
 HRESULT COMCALL CoCreateInstance(const GUID& clsid, IUnknown* outer, uint32_t context, const GUID& id, void** object);
 HRESULT COMCALL CLSIDFromProgID(const char16_t* progId, GUID* clsid);
 HRESULT COMCALL CoCreateGuid(GUID* id);
+// Gives the inner IUnknown of an object to aggregate. E_NOTIMPL on Linux, which has no apartments.
+HRESULT COMCALL CoCreateFreeThreadedMarshaler(IUnknown* outer, IUnknown** marshaler);
 }
 
 }  // namespace orvelline

@@ -93,12 +93,14 @@ private:
         Variant specification;
     };
 
+    // Neither empty nor null.
+    static bool IsGiven(const Variant& value);
     void resetReportSource();
     Bstr sourceIdentifier() const;
 
     ComPtr<IReportStateInfo> currentOrNewState() const;
-    ComPtr<IReportStateInfo> copyOfState() const;
-    void replaceState(IReportStateInfo& state);
+    template <class Put, class Value>
+    void replaceInState(Put put, const Value& value);
     ComPtr<IConnectionInfos> getStoredLogOnInfos() const;
     ComPtr<IConnectionInfos> requestLogOnInfos(StringView subreport);
     ComPtr<IConnectionInfos> mergeLogOnInfos(IConnectionInfos& wanted);

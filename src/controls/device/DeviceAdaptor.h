@@ -6,15 +6,12 @@
 
 #include <memory>
 
+#include "contracts/Asp.h"
 #include "contracts/HtmlTextWriter.h"
 #include "contracts/ServerControl.h"
 #include "support/Bag.h"
 
 namespace orvelline {
-
-struct IRequest;
-struct IResponse;
-struct ISessionObject;
 
 class DeviceAdaptor {
 public:
@@ -69,6 +66,9 @@ protected:
     ComPtr<IRequest> findRequest() const;
     // E_FAIL outside a request.
     ComPtr<IRequest> requireRequest() const;
+    // Empty outside a request.
+    String serverVariable(StringView name) const;
+    bool isPosted() const { return serverVariable(u"REQUEST_METHOD") == u"POST"; }
 
     void setHtmlContentType(IResponse& response, ISessionObject* session) const;
     static void SetUtf8HtmlContentType(IResponse& response, ISessionObject* session);

@@ -5,6 +5,10 @@
 
 namespace orvelline {
 
+// The query key that names an image to the handler page.
+inline constexpr char16_t kImageQueryKey[] = u"dynamicimage";
+inline constexpr StringView kImageExtension = u".png";
+
 struct ImageDirectory {
     // As the setting has it, with or without a final separator. Empty when that folder cannot be made.
     String path;

@@ -1,14 +1,13 @@
 // Classifies the browser or device of a request, once, from its user agent and the media types that it accepts.
 #pragma once
 
+#include "contracts/Asp.h"
 #include "contracts/RenderDevice.h"
 #include "platform/ComObject.h"
 #include "platform/Events.h"
 #include "platform/Text.h"
 
 namespace orvelline {
-
-struct IRequest;
 
 // The markup families that a device can be served.
 namespace device_content {
@@ -37,14 +36,17 @@ public:
     HRESULT COMCALL SetDeviceInfo(BrowserClass browser, BSTR contentType, VARIANT_BOOL isUplevel,
                                   VARIANT_BOOL isMobile) noexcept override;
 
+    HRESULT COMCALL InterfaceSupportsErrorInfo(const GUID& id) noexcept override;
     const DispatchTable& dispatchTable() const override;
 
 private:
+    IUnknown* findInterface(const GUID& id) noexcept override;
+    void detectDevice(IRequest& request);
     // These take lower-case text.
     void detectBrowser(StringView userAgent);
     bool matchUserAgentToken(StringView token);
 
-    String contentType_;
+    String contentType_;  // Empty for a device that no family fits.
     bool isIE_ = true;
     bool isUplevel_ = false;
     bool isMobile_ = false;

@@ -60,6 +60,11 @@ HRESULT CLSIDFromProgID(const char16_t* progId, GUID* clsid) {
     return found == progIds.end() ? CO_E_CLASSSTRING : S_OK;
 }
 
+HRESULT CoCreateFreeThreadedMarshaler(IUnknown*, IUnknown** marshaler) {
+    if (marshaler) *marshaler = nullptr;
+    return E_NOTIMPL;
+}
+
 HRESULT CoCreateGuid(GUID* id) {
     if (!id) return E_INVALIDARG;
     try {

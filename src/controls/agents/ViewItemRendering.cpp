@@ -1,0 +1,82 @@
+#include "controls/agents/ViewItemRendering.h"
+
+#include <optional>
+
+#include "contracts/RenderEvents.h"
+#include "platform/Events.h"
+#include "support/ComCall.h"
+
+namespace orvelline {
+namespace {
+
+// Null for no sink, and for a renderer that fires no events.
+std::optional<Connection> Listen(IReportRenderer& renderer, IDispatch* sink) {
+    if (!sink) return std::nullopt;
+    try {
+        return Connection(&renderer, IRenderEvents::iid, sink);
+    } catch (const _com_error&) {
+        return std::nullopt;
+    }
+}
+
+// What the sink answers is ignored, as with the renderer's own events.
+void Announce(IDispatch* relay, RenderEvent event, StringView type, IUnknown* item) {
+    if (!relay) return;
+    const Variant typeArgument(type);
+    const Variant itemArgument(item);
+    VARIANT lastToFirst[] = {itemArgument.get(), typeArgument.get()};
+    DISPPARAMS arguments{lastToFirst, nullptr, 2, 0};
+    relay->Invoke(static_cast<DISPID>(event), GUID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments, nullptr,
+                  nullptr, nullptr);
+}
+
+// Keeps the text of a script or style event, and tells the renderer not to write it.
+void CaptureText(DispatchCall& call, String& text) {
+    enum : size_t { kWriter, kText, kHandled };
+    if (!call.value(kWriter).object()) return;
+    text = call.value(kText).toString();
+    call.giveBack(kHandled, true);
+}
+
+}  // namespace
+
+void RenderContext::check() const {
+    if (!adaptor || !device) Raise(E_POINTER);
+}
+
+bool RenderContext::isUplevel() const { return Get(device, &IRenderDevice::get_IsUplevel); }
+
+void RenderContext::applyTo(IReportRenderer& renderer) const {
+    check();
+    Call(renderer, &IReportRenderer::putDevice, device);
+    Call(renderer, &IReportRenderer::putLCID, locale);
+    Call(renderer, &IReportRenderer::putStyleClass, u"");
+    Call(renderer, &IReportRenderer::putEventLinkPrefix, adaptor->getEventLinkPrefix());
+    Call(renderer, &IReportRenderer::putEventLinkSuffix, adaptor->getEventLinkSuffix());
+}
+
+void RenderViewItem(IReportRenderer& renderer, StringView type, IUnknown* item, const RenderContext& context,
+                    ScriptAndStyle scriptAndStyle, PageHtmlParts& parts) {
+    IDispatch* const relay = context.isUplevel() ? context.relay : nullptr;
+    String script;
+    String style;
+    ComPtr<IDispatch> captor;
+    if (scriptAndStyle == ScriptAndStyle::Capture) {
+        captor = MakeEventSink(IRenderEvents::iid, [&](DISPID event, DispatchCall& call) {
+            if (event == static_cast<DISPID>(RenderEvent::RenderScript)) CaptureText(call, script);
+            if (event == static_cast<DISPID>(RenderEvent::RenderStyle)) CaptureText(call, style);
+        });
+    }
+
+    Announce(relay, RenderEvent::BeforeRenderViewItem, type, item);
+    {
+        const auto relaying = Listen(renderer, relay);
+        const auto capturing = Listen(renderer, captor.get());
+        parts.bodyText << Get(renderer, &IReportRenderer::render, item);
+    }
+    parts.scriptText << script;
+    parts.styleText << style;
+    Announce(relay, RenderEvent::AfterRenderViewItem, type, item);
+}
+
+}  // namespace orvelline

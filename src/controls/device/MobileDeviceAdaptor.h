@@ -1,0 +1,33 @@
+// The base of the adaptors of handhelds, whose pages have neither forms nor scripts. The view state stays in the
+// session, as a history of the latest states, and every link names the state of its page, so that going back works.
+#pragma once
+
+#include "controls/device/DeviceAdaptor.h"
+
+namespace orvelline {
+
+class MobileDeviceAdaptor : public DeviceAdaptor {
+public:
+    // Both raise E_FAIL without a session.
+    Bag restoreViewState(const Bag& posted) override;
+    Bag persistViewState(const Bag& state) override;
+
+    bool isPostBack() override { return !serverVariable(u"QUERY_STRING").empty(); }
+    bool isEventForControl(StringView) override { return true; }
+    bool isMobileDevice() const override { return true; }
+
+protected:
+    explicit MobileDeviceAdaptor(ISorvaneServerControl& control);
+
+private:
+    ComPtr<ISessionObject> requireSession() const;
+    String getViewStateSessionKey() const;
+    // Drops the oldest state when the history is full, and gives the index for a new one.
+    int32_t makeRoomInHistory();
+
+    Bag history_;
+    // How many states the history has dropped.
+    int32_t removalCounter_ = 0;
+};
+
+}  // namespace orvelline
