@@ -83,6 +83,8 @@ HRESULT COMCALL Response::Write(VARIANT text) noexcept {
     return Boundary([&] {
         if (text.vt == VT_BSTR) {
             append(ToUtf8(BstrView(text.bstrVal)));
+        } else if (text.vt == VT_BOOL) {
+            append(text.boolVal ? "True" : "False");
         } else if (text.vt != VT_NULL && text.vt != VT_ERROR) {
             append(ToUtf8(Variant::Dereference(text).toString()));
         }

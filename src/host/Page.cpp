@@ -1,0 +1,124 @@
+#include "host/Page.h"
+
+#include <cstdio>
+
+#include "host/Automate.h"
+#include "host/ScriptEngine.h"
+#include "platform/Dispatch.h"
+#include "support/Boundary.h"
+#include "support/Escape.h"
+
+namespace orvelline::host {
+namespace {
+
+constexpr char kProgram[] = DUK_HIDDEN_SYMBOL("program");
+constexpr char kThrowLine[] = DUK_HIDDEN_SYMBOL("throwLine");
+
+class Server final : public ComObject<IDispatch> {
+public:
+    HRESULT COMCALL CreateObject(BSTR progId, IDispatch** object) noexcept {
+        return Answer(object, [&] { return CreateByProgId(String(BstrView(progId))); });
+    }
+    HRESULT COMCALL HTMLEncode(BSTR text, BSTR* markup) noexcept {
+        return Answer(markup, [&] { return EscapeHtml(BstrView(text)); });
+    }
+
+    const DispatchTable& dispatchTable() const override {
+        static const DispatchTable table{
+            IDispatch::iid,
+            {Method<&Server::CreateObject>(u"CreateObject", 1), Method<&Server::HTMLEncode>(u"HTMLEncode", 2)}};
+        return table;
+    }
+};
+
+duk_ret_t WriteText(duk_context* context) {
+    duk_get_global_string(context, kProgram);
+    const auto& program = *static_cast<const PageProgram*>(duk_get_pointer(context, -1));
+    ScriptEngine::Of(context).response().append(program.texts.at(duk_require_uint(context, 0)));
+    return 0;
+}
+
+int LineNumberOfTop(duk_context* context) {
+    duk_get_prop_string(context, -1, "lineNumber");
+    const int line = duk_get_int(context, -1);
+    duk_pop(context);
+    return line;
+}
+
+// Sees every throw. A script may throw any value, and only errors know their line.
+duk_ret_t NoteThrowLine(duk_context* context) {
+    int line = 0;
+    for (duk_int_t level = -1; line == 0; --level) {
+        duk_inspect_callstack_entry(context, level);
+        if (duk_is_undefined(context, -1)) break;
+        line = LineNumberOfTop(context);
+        duk_pop(context);
+    }
+    duk_push_int(context, line);
+    duk_put_global_string(context, kThrowLine);
+    duk_set_top(context, 1);
+    return 1;
+}
+
+void Prepare(duk_context* context, const PageProgram& program) {
+    duk_push_pointer(context, const_cast<PageProgram*>(&program));
+    duk_put_global_string(context, kProgram);
+    duk_push_c_function(context, WriteText, 1);
+    duk_put_global_string(context, "$text");
+    duk_get_global_string(context, "Duktape");
+    duk_push_c_function(context, NoteThrowLine, 1);
+    duk_put_prop_string(context, -2, "errThrow");
+    duk_pop(context);
+}
+
+std::string DescribeThrown(duk_context* context) {
+    char code[16] = "";
+    if (duk_is_error(context, -1)) {
+        if (duk_get_prop_string(context, -1, "number")) {
+            std::snprintf(code, sizeof code, " (0x%08X)", static_cast<uint32_t>(duk_get_int(context, -1)));
+        }
+        duk_pop(context);
+    }
+    duk_safe_to_string(context, -1);
+    return ToUtf8(ScriptText(context, -1)) + code;
+}
+
+}  // namespace
+
+Page::Page(std::string_view source) : program_(TranslatePage(source)) {
+    const ComPtr<Response> unused = Make<Response>();
+    const ScriptEngine engine(*unused);
+    duk_context* const context = engine.context();
+    duk_push_string(context, "page");
+    if (duk_pcompile_lstring_filename(context, 0, program_.code.data(), program_.code.size()) != 0) {
+        const int line = program_.pageLineOf(LineNumberOfTop(context));
+        const std::string message = DescribeThrown(context);
+        // The compiler's own line counts the translation, not the page.
+        throw PageError{line, message.substr(0, message.rfind(" (line "))};
+    }
+    duk_dump_function(context);
+    duk_size_t size = 0;
+    const auto* bytes = static_cast<const char*>(duk_get_buffer(context, -1, &size));
+    bytecode_.assign(bytes, size);
+}
+
+void Page::run(IRequest& request, Response& response, ISessionObject& session) const {
+    ScriptEngine engine(response);
+    engine.setGlobal("Request", &request);
+    engine.setGlobal("Response", &response);
+    engine.setGlobal("Session", &session);
+    engine.setGlobal("Server", Make<Server>());
+
+    duk_context* const context = engine.context();
+    Prepare(context, program_);
+    bytecode_.copy(static_cast<char*>(duk_push_fixed_buffer(context, bytecode_.size())), bytecode_.size());
+    duk_load_function(context);
+    if (duk_pcall(context, 0) == DUK_EXEC_SUCCESS || response.ended()) return;
+
+    duk_get_global_string(context, kThrowLine);
+    const int line = program_.pageLineOf(duk_get_int(context, -1));
+    duk_pop(context);
+    throw PageError{line, DescribeThrown(context)};
+}
+
+}  // namespace orvelline::host

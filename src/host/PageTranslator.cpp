@@ -1,0 +1,223 @@
+#include "host/PageTranslator.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/Text.h"
+
+namespace orvelline::host {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kConditionWords[] = {"if", "for", "while", "with"};
+constexpr std::string_view kOperatorWords[] = {"case", "delete", "do",    "else",   "in",  "instanceof",
+                                               "new",  "return", "throw", "typeof", "void"};
+
+bool IsAmong(std::string_view word, const auto& words) {
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+bool IsWordByte(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
+
+std::string_view SkipBlanks(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+}
+
+size_t WordLength(std::string_view code) {
+    return std::find_if_not(code.begin(), code.end(), IsWordByte) - code.begin();
+}
+
+size_t NumberLength(std::string_view code) {
+    const size_t whole = WordLength(code);
+    return code.substr(whole).starts_with('.') ? whole + 1 + WordLength(code.substr(whole + 1)) : whole;
+}
+
+// Of a string or a regular expression, both of which end with the character that they start with.
+size_t LiteralLength(std::string_view code) {
+    bool inClass = false;
+    for (size_t i = 1; i < code.size(); ++i) {
+        if (code[i] == '\\') {
+            ++i;
+        } else if (code[0] == '/' && (code[i] == '[' || code[i] == ']')) {
+            inClass = code[i] == '[';
+        } else if (code[i] == code[0] && !inClass) {
+            return i + 1;
+        }
+    }
+    return code.size();
+}
+
+bool StartsWithAssignment(std::string_view code) {
+    if (code.starts_with('=')) return !code.starts_with("==");
+    return code.size() > 1 && code[1] == '=' && std::string_view("+-*/%&|^").find(code[0]) != code.npos;
+}
+
+class Translator {
+public:
+    PageProgram translate(std::string_view page) {
+        if (page.starts_with(kByteOrderMark)) page.remove_prefix(kByteOrderMark.size());
+        bool afterOutput = false;
+        while (!page.empty()) {
+            const std::string_view text = page.substr(0, page.find("<%"));
+            page.remove_prefix(text.size());
+            const bool isOutput = page.starts_with("<%=");
+            // Blanks around blocks of statements are layout. They would spoil an image, or part "}" from "else".
+            if (!text.empty() && (afterOutput || isOutput || !SkipBlanks(text).empty())) addText(text);
+            line_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+            if (page.empty()) break;
+
+            const size_t end = page.find("%>", 2);
+            if (end == page.npos) throw PageError{line_, "the block has no closing %>"};
+            addBlock(page.substr(2, end - 2));
+            page.remove_prefix(end + 2);
+            afterOutput = isOutput;
+        }
+        return std::move(program_);
+    }
+
+private:
+    enum class Bracket { Call, Condition, Group };
+
+    void startLine() {
+        if (!program_.pageLines.empty()) program_.code += '\n';
+        program_.pageLines.push_back(line_);
+    }
+
+    void copy(std::string_view code) {
+        for (const char c : code) {
+            if (c == '\n') {
+                ++line_;
+                startLine();
+            } else {
+                program_.code += c;
+            }
+        }
+    }
+
+    void addText(std::string_view text) {
+        startLine();
+        copy("$text(" + std::to_string(program_.texts.size()) + ");");
+        program_.texts.emplace_back(text);
+    }
+
+    void addBlock(std::string_view block) {
+        startLine();
+        afterValue_ = false;
+        if (block.starts_with('@')) {
+            checkDirective(block);
+            line_ += static_cast<int>(std::count(block.begin(), block.end(), '\n'));
+        } else if (block.starts_with('=')) {
+            copy("Response[[\"Write\"]](");
+            addCode(block.substr(1));
+            if (char& last = program_.code[program_.code.find_last_not_of(kBlanks)]; last == ';') last = ' ';
+            startLine();
+            copy(");");
+        } else {
+            addCode(block);
+        }
+    }
+
+    void checkDirective(std::string_view directive) const {
+        String text = FoldCase(FromUtf8(directive));
+        std::erase_if(text, [](char16_t c) { return IsWhitespace(c) || c == u'"'; });
+        const auto has = [&](StringView part) { return text.find(part) != text.npos; };
+        if (has(u"language=") && !has(u"language=jscript") && !has(u"language=javascript")) {
+            throw PageError{line_, "the only language is JScript"};
+        }
+    }
+
+    void addCode(std::string_view code) {
+        while (!code.empty()) code.remove_prefix(addToken(code));
+    }
+
+    // Gives the length of what it has dealt with.
+    size_t addToken(std::string_view code) {
+        if (const size_t length = gapLength(code)) {
+            copy(code.substr(0, length));
+            return length;
+        }
+        if (code[0] == '.') return addMember(code);
+        if (code[0] == ')') return closeBracket(code);
+
+        size_t length = 1;
+        bool isValue = true;
+        if (std::isdigit(static_cast<unsigned char>(code[0]))) {
+            length = NumberLength(code);
+        } else if (IsWordByte(code[0])) {
+            length = WordLength(code);
+            isValue = !IsAmong(code.substr(0, length), kOperatorWords);
+        } else if (code[0] == '"' || code[0] == '\'' || (code[0] == '/' && !afterValue_)) {
+            length = LiteralLength(code);
+        } else if (code.starts_with("++") || code.starts_with("--")) {
+            length = 2;
+            isValue = afterValue_;
+        } else {
+            if (code[0] == '(') openBracket();
+            isValue = code[0] == ']';
+        }
+        return pass(code.substr(0, length), isValue);
+    }
+
+    size_t gapLength(std::string_view code) const {
+        if (code.starts_with("//")) return std::min(code.find('\n'), code.size());
+        if (!code.starts_with("/*")) return code.size() - SkipBlanks(code).size();
+        const size_t end = code.find("*/", 2);
+        if (end == code.npos) throw PageError{line_, "the comment has no end"};
+        return end + 2;
+    }
+
+    size_t pass(std::string_view token, bool isValue) {
+        copy(token);
+        lastToken_ = token;
+        afterValue_ = isValue;
+        return token.size();
+    }
+
+    size_t addMember(std::string_view code) {
+        const std::string_view name = code.substr(1, WordLength(code.substr(1)));
+        const std::string_view member = code.substr(0, 1 + name.size());
+        if (name.empty() || !afterValue_ || !SkipBlanks(code.substr(member.size())).starts_with('(')) {
+            return pass(member, true);
+        }
+        copy("[[\"" + std::string(name) + "\"]");
+        pass("]", true);
+        return member.size();
+    }
+
+    void openBracket() {
+        if (IsAmong(lastToken_, kConditionWords)) {
+            brackets_.push_back(Bracket::Condition);
+        } else {
+            brackets_.push_back(afterValue_ ? Bracket::Call : Bracket::Group);
+        }
+    }
+
+    size_t closeBracket(std::string_view code) {
+        if (brackets_.empty()) throw PageError{line_, "the bracket closes nothing"};
+        const Bracket bracket = brackets_.back();
+        brackets_.pop_back();
+        if (bracket != Bracket::Call || !StartsWithAssignment(SkipBlanks(code.substr(1)))) {
+            return pass(")", bracket != Bracket::Condition);
+        }
+        pass(lastToken_ == "(" ? "$assign).value" : ", $assign).value", true);
+        return 1;
+    }
+
+    PageProgram program_;
+    int line_ = 1;
+    std::string_view lastToken_;
+    bool afterValue_ = false;  // Tells a division from a regular expression, and a call from a group.
+    std::vector<Bracket> brackets_;
+};
+
+}  // namespace
+
+int PageProgram::pageLineOf(int codeLine) const {
+    if (pageLines.empty()) return 1;
+    return pageLines[std::clamp(codeLine, 1, static_cast<int>(pageLines.size())) - 1];
+}
+
+PageProgram TranslatePage(std::string_view page) { return Translator().translate(page); }
+
+}  // namespace orvelline::host
