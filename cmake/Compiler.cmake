@@ -22,6 +22,16 @@ else()
   add_compile_options(-Wno-overloaded-virtual)
 endif()
 
+if(WIN32)
+  add_compile_definitions(_WIN32_WINNT=0x0601)
+  add_compile_options(-Wa,-mbig-obj)
+  add_link_options(-static -s -Wl,--dynamicbase,--nxcompat)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # The x87's extra precision changes truncated widths. Callers align the stack to four bytes only.
+    add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
+  endif()
+endif()
+
 if(ORVELLINE_SANITIZE)
   add_compile_options(-fsanitize=${ORVELLINE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${ORVELLINE_SANITIZE})

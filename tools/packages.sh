@@ -4,7 +4,7 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config libssl-dev libpugixml-dev nlohman
     libcpp-httplib-dev duktape-dev libcli11-dev)
 NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils)
 BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" chromium fonts-liberation fonts-noto-cjk poppler-utils)
-WINDOWS_PACKAGES=(cmake ninja-build nlohmann-json3-dev libstb-dev googletest g++-mingw-w64-i686-posix
+WINDOWS_PACKAGES=(cmake ninja-build ccache nlohmann-json3-dev libstb-dev googletest g++-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64)
 FUZZ_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev)
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)

@@ -1,0 +1,54 @@
+// The texts that the system makes: the narrow code page, messages, dates and times.
+#include "platform/Calendar.h"
+#include "platform/windows/Sdk.h"
+
+namespace orvelline {
+namespace {
+
+using namespace windows;
+
+template <class Formatter>
+String FormatWith(Formatter formatter, const CalendarTime& time, LCID lcid) {
+    auto word = [](int field) { return static_cast<WORD>(field); };
+    const SYSTEMTIME fields{word(time.year),   word(time.month),  0, word(time.day), word(time.hour),
+                            word(time.minute), word(time.second), 0};
+    wchar_t text[256];
+    return formatter(lcid, 0, &fields, nullptr, text, std::size(text)) > 0 ? FromWide(text) : String();
+}
+
+}  // namespace
+
+std::string ToNarrow(StringView text) {
+    auto convert = [&](char* out, size_t room) {
+        return WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(text.data()),
+                                   static_cast<int>(text.size()), out, static_cast<int>(room), nullptr, nullptr);
+    };
+    std::string bytes(convert(nullptr, 0), '\0');
+    convert(bytes.data(), bytes.size());
+    return bytes;
+}
+
+String FromNarrow(std::string_view bytes) {
+    String text(bytes.size(), u'\0');
+    const int size = static_cast<int>(bytes.size());
+    text.resize(MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, WideBuffer(text), size));
+    return text;
+}
+
+String SystemMessage(HRESULT hr, LANGID language) {
+    String text(1024, u'\0');
+    text.resize(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, hr, language,
+                               WideBuffer(text), static_cast<DWORD>(text.size()), nullptr));
+    return text.erase(text.find_last_not_of(u"\r\n") + 1);
+}
+
+CalendarTime LocalTime() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+String FormatShortDate(const CalendarTime& time, LCID lcid) { return FormatWith(GetDateFormatW, time, lcid); }
+String FormatTime(const CalendarTime& time, LCID lcid) { return FormatWith(GetTimeFormatW, time, lcid); }
+
+}  // namespace orvelline
