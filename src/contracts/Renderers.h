@@ -40,6 +40,8 @@ struct IReportRenderer : Interface<"83032487-5335-4323-8204-A81A32BCAC8B"_guid> 
     virtual HRESULT COMCALL putLCID(LCID locale) noexcept = 0;
     virtual HRESULT COMCALL putDevice(IRenderDevice* device) noexcept = 0;
     virtual HRESULT COMCALL putControlName(BSTR name) noexcept = 0;
+    /// True in a new renderer. False saves the two events of each object when no sink wants them.
+    virtual HRESULT COMCALL putHasObjectEvents(VARIANT_BOOL hasEvents) noexcept = 0;
 };
 
 /// Shared by the renderers of the pages that stand in one document.
@@ -64,7 +66,7 @@ struct IPageRenderer : Interface<"570792B8-3462-42DF-BF92-E904C6F4648B"_guid, IR
     virtual HRESULT COMCALL putIsPartsView(VARIANT_BOOL isPartsView) noexcept = 0;
     /// After `render`: the zoomed height of the page in pixels, by which the next page's top offset grows.
     virtual HRESULT COMCALL getPageHeight(int32_t* pixels) noexcept = 0;
-    /// After `render`: the same without the page's margins.
+    /// After `render`: the same without the margin below the footer.
     virtual HRESULT COMCALL getContentHeight(int32_t* pixels) noexcept = 0;
 };
 

@@ -30,13 +30,7 @@ private:
     String text_;
 };
 
-// The server decodes one escape to one character and knows no UTF-8, so all beyond U+00FF stays as it is.
-String EncodeValue(StringView value);
-
-// The inside of a script's string, in either kind of quotes.
-String ScriptString(StringView text);
-
-// A browser decodes a "javascript:" address before it runs it; this undoes that. Other addresses stay as they are.
+// Makes sure that a "javascript:" address runs as it is written. Other addresses stay as they are.
 String ProtectScriptAddress(StringView address);
 
 // Both forms are yet to be escaped for their attribute.

@@ -1,8 +1,5 @@
 #include "engine/render/Markup.h"
 
-#include <charconv>
-#include <iterator>
-
 namespace orvelline::engine {
 namespace {
 
@@ -27,15 +24,6 @@ StringView SubstituteFor(char16_t c, Markup::Dialect dialect) {
     }
 }
 
-template <class Number>
-void AppendNumber(String& text, Number number) {
-    char digits[32];
-    for (const char *digit = digits, *end = std::to_chars(digits, std::end(digits), number).ptr; digit != end;
-         ++digit) {
-        text.push_back(static_cast<char16_t>(*digit));
-    }
-}
-
 }  // namespace
 
 Markup& Markup::operator<<(Escaped escaped) {
@@ -47,9 +35,9 @@ Markup& Markup::operator<<(Escaped escaped) {
         const StringView substitute = c <= u'>' ? SubstituteFor(c, dialect_) : StringView();
         if (substitute.empty() && c <= lastPlain) continue;
 
-        text_.append(text.substr(written, i - written));
+        text_ << text.substr(written, i - written);
         if (!substitute.empty()) {
-            text_.append(substitute);
+            text_ << substitute;
         } else if (IsLeadSurrogate(c) && i + 1 < text.size() && IsTrailSurrogate(text[i + 1])) {
             writeReference(static_cast<char32_t>(0x10000 + ((c & 0x3FF) << 10 | (text[++i] & 0x3FF))));
         } else {
@@ -57,17 +45,7 @@ Markup& Markup::operator<<(Escaped escaped) {
         }
         written = i + 1;
     }
-    text_.append(text.substr(written));
-    return *this;
-}
-
-Markup& Markup::operator<<(int32_t number) {
-    AppendNumber(text_, number);
-    return *this;
-}
-
-Markup& Markup::operator<<(double number) {
-    AppendNumber(text_, number);
+    text_ << text.substr(written);
     return *this;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/Text.h"
+#include "support/WideStringBuilder.h"
 
 namespace orvelline::engine {
 
@@ -31,26 +31,29 @@ public:
 
     Dialect dialect() const { return dialect_; }
     void setDialect(Dialect dialect) { dialect_ = dialect; }
-    void reserve(size_t more) { text_.reserve(text_.size() + more); }
-    const String& text() const { return text_; }
+    void reserve(size_t more) { text_.reserve(more); }
+    StringView text() const { return text_; }
 
     template <size_t size>
     Markup& operator<<(const char16_t (&literal)[size]) {
-        text_.append(literal, size - 1);
+        text_ << StringView(literal, size - 1);
         return *this;
     }
     Markup& operator<<(Raw raw) {
-        text_.append(raw.markup);
+        text_ << raw.markup;
         return *this;
     }
     Markup& operator<<(Escaped escaped);
-    Markup& operator<<(int32_t number);
-    Markup& operator<<(double number);
+    template <std::integral Number>
+    Markup& operator<<(Number number) {
+        text_ << number;
+        return *this;
+    }
 
 private:
     void writeReference(char32_t code);
 
-    String text_;
+    WideStringBuilder text_;
     Dialect dialect_ = Dialect::Html;
 };
 

@@ -2,6 +2,18 @@
 
 namespace orvelline::engine {
 
-std::vector<ClassEntry> RenderClasses() { return {}; }
+std::vector<ClassEntry> RenderClasses() {
+    std::vector<ClassEntry> all;
+    for (const auto list : {
+             PageRendererClasses,
+             GroupTreeRendererClasses,
+             ToolbarClasses,
+             ToolbarControlClasses,
+             ToolbarRendererClasses,
+         }) {
+        for (const ClassEntry& entry : list()) all.push_back(entry);
+    }
+    return all;
+}
 
 }  // namespace orvelline::engine

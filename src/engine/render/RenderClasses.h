@@ -7,4 +7,11 @@ namespace orvelline::engine {
 
 std::vector<ClassEntry> RenderClasses();
 
+// What it joins, one list a source file.
+std::vector<ClassEntry> PageRendererClasses();
+std::vector<ClassEntry> GroupTreeRendererClasses();
+std::vector<ClassEntry> ToolbarClasses();
+std::vector<ClassEntry> ToolbarControlClasses();
+std::vector<ClassEntry> ToolbarRendererClasses();
+
 }  // namespace orvelline::engine

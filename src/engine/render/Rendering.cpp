@@ -37,6 +37,10 @@ private:
 
 }  // namespace
 
+String StyleElement(std::initializer_list<StringView> rules) {
+    return u"<style>\n" + JoinText(rules, {}) + u"</style>\n";
+}
+
 void Rendering::openLink(const EventArgument& argument) {
     html << u"<a href=\"" << Escaped(settings.link.href(argument)) << u"\">";
 }

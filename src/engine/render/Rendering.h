@@ -25,6 +25,8 @@ struct RenderSettings {
     String controlName;
 };
 
+String StyleElement(std::initializer_list<StringView> rules);
+
 class Rendering {
 public:
     Rendering(const RenderSettings& settings, const ConnectionPoint& events)

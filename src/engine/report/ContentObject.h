@@ -24,7 +24,7 @@ private:
 
 // Implements an IList of objects, none of them null.
 template <class List, class Item>
-class ContentList final : public ComObject<List> {
+class ContentList : public ComObject<List> {
 public:
     HRESULT COMCALL get_Item(int32_t index, Item** item) noexcept override {
         if (item) *item = nullptr;

@@ -1,0 +1,32 @@
+#include "engine/render/RenderClasses.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ToolbarWriter.h"
+#include "support/ComCall.h"
+
+namespace orvelline::engine {
+namespace {
+
+template <ToolbarLook look>
+class ToolbarRenderer final : public Renderer<IToolbarRenderer> {
+public:
+    // The toolbar stands outside the page area, so it stays put by itself when that area scrolls.
+    HRESULT COMCALL putScrollsWithPage(VARIANT_BOOL) noexcept override { return S_OK; }
+
+private:
+    void write(IUnknown* item, Rendering& out) override {
+        static const String style = StyleElement({kToolbarRules});
+        const ComPtr<IToolbar> toolbar = Query<IToolbar>(item);
+        if (toolbar) out.frame(kToolbarScript, style, [&] { WriteToolbar(out, *toolbar, look); });
+    }
+};
+
+}  // namespace
+
+std::vector<ClassEntry> ToolbarRendererClasses() {
+    return {
+        Serve<ToolbarRenderer<ToolbarLook::Band>>(coclass::ToolbarRenderer),
+        Serve<ToolbarRenderer<ToolbarLook::Inset>>(coclass::InteractiveToolbarRenderer),
+    };
+}
+
+}  // namespace orvelline::engine

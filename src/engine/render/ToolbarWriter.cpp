@@ -1,0 +1,266 @@
+#include "engine/render/ToolbarWriter.h"
+
+#include "support/ComCall.h"
+#include "support/Escape.h"
+#include "support/ResourceStrings.h"
+#include "support/Saturate.h"
+
+namespace orvelline::engine {
+
+// A control may stand twice on a page, so a button finds its text box by name within its own toolbar.
+constexpr StringView kToolbarScript =
+    u"<script>\n"
+    u"function srBoxText(control, name) {\n"
+    u"  var boxes = control.parentNode.getElementsByTagName('input');\n"
+    u"  for (var i = 0; i < boxes.length; i++) {\n"
+    u"    if (boxes[i].name != name) continue;\n"
+    u"    return boxes[i].value.replace(/[^\\w.\\u0100-\\uffff-]/g, function (c) {\n"
+    u"      return '%' + (256 + c.charCodeAt(0)).toString(16).substring(1).toUpperCase();\n"
+    u"    });\n"
+    u"  }\n"
+    u"  return '';\n"
+    u"}\n"
+    u"</script>\n";
+
+constexpr StringView kToolbarRules =
+    u".srbar{display:flex;align-items:center;gap:2px;box-sizing:border-box;white-space:nowrap;color:#1d2733;"
+    u"font:12px 'Segoe UI',Helvetica,Arial,sans-serif}\n"
+    u".srband{height:44px;padding:0 8px;background:#f3f5f8;border:1px solid #d5dbe3;border-radius:4px}\n"
+    u".srbar>*{flex:none}\n"
+    u".srbar img{display:block;vertical-align:middle}\n"
+    u".srbar a{color:#1f5f99;text-decoration:none;border-radius:3px}\n"
+    u".srbar a:hover{text-decoration:underline}\n"
+    u".srband a:hover{outline:1px solid #b4c6d9}\n"
+    u".srbar input,.srbar select{flex:0 1 auto;min-width:36px;box-sizing:border-box;height:24px;margin:0;padding:0 4px;"
+    u"font:inherit;color:inherit;background:#fff;border:1px solid #c3ccd7;border-radius:3px}\n"
+    u".srbar .srlabel{padding:0 6px}\n"
+    u".srbar .srgap{flex:0 1 8px;height:20px}\n"
+    u".srbar .srline{margin-right:6px;border-right:1px solid #d5dbe3}\n"
+    u".srband .srlogo{margin-left:auto}\n"
+    u".srbar .sroff{color:#8a96a5}\n"
+    u".srmenu{position:relative}\n"
+    u".srbar .srmenu>a{display:flex;align-items:center;gap:4px;height:24px;padding:0 "
+    u"4px;color:inherit;text-decoration:none}\n"
+    u".srbar .srmenu a:hover,.srbar .srmenu a:focus{background:#dfe9f3;text-decoration:none}\n"
+    u".srmenuitems{position:absolute;z-index:10;top:100%;max-height:320px;overflow:auto;padding:4px;background:#fff;"
+    u"border:1px solid #c3ccd7;border-radius:4px;box-shadow:0 4px 12px rgba(29,39,51,.18);text-align:left}\n"
+    u".srbar .srmenuitems a{display:block;padding:5px 10px;color:inherit}\n";
+
+namespace {
+
+// The controls give these menus a caption that is only a name.
+constexpr std::pair<StringView, StringId> kMenuCaptions[] = {
+    {u"views", StringId::ViewListCommand},
+    {u"zoom", StringId::Zoom},
+    {u"tableexport", StringId::ExportTable},
+};
+
+constexpr StringView kLogoId = u"srlogo";
+constexpr int kMenuIconSize = 24;
+
+EventArgument CommandOf(IToolbarControl& control) {
+    return EventArgument(u"tb", Get(control, &IToolbarControl::getName));
+}
+
+EventArgument WithTextOf(EventArgument command, IToolbarTextBoxControl& box) {
+    const String name = ScriptString(Get(box, &IToolbarControl::getName));
+    return command.addExpression(u"text", u"srBoxText(this, '" + name + u"')");
+}
+
+class ToolbarWriter {
+public:
+    ToolbarWriter(Rendering& out, ToolbarLook look)
+        : out_(out), html_(out.html), link_(out.settings.link), look_(look) {}
+
+    void write(IToolbar& toolbar) {
+        html_ << u"<div";
+        out_.writeOuterClass(look_ == ToolbarLook::Band ? u"srbar srband" : u"srbar");
+        html_ << u" role=\"toolbar\" style=\"";
+        writeLength(u"margin-left", Get(toolbar, &IToolbar::getLeft), Get(toolbar, &IToolbar::getLeftUnit));
+        writeLength(u"margin-top", Get(toolbar, &IToolbar::getTop), Get(toolbar, &IToolbar::getTopUnit));
+        // The height is that of the room which the layout leaves, the gap under the toolbar included.
+        if (writeLength(u"width", Get(toolbar, &IToolbar::getWidth), Get(toolbar, &IToolbar::getWidthUnit))) {
+            html_ << u"min-width:min-content;";
+        }
+        if (Get(toolbar, &IToolbar::getVerticalAlignment) == u"bottom") html_ << u"align-items:flex-end;";
+        html_ << u"\">\n";
+
+        const ComPtr<IToolbarControls> controls = Get(toolbar, &IToolbar::getControls);
+        const int32_t count = controls ? Get(controls, &IToolbarControls::get_Count) : 0;
+        for (int32_t i = 0; i < count; ++i) writeControl(Get(controls, &IToolbarControls::get_Item, i));
+        html_ << u"</div>\n";
+    }
+
+private:
+    bool writeLength(StringView property, double length, StringView unit) {
+        if (Saturate(length) <= 0) return false;
+        html_ << Raw(property) << u":" << Saturate(length) << Raw(unit == u"%" ? u"%;" : u"px;");
+        return true;
+    }
+
+    void writeControl(const ComPtr<IToolbarControl>& control) {
+        if (const auto separator = TryQuery<IToolbarSeparatorControl>(control)) {
+            // The controls add separators without looking back, and one gap is enough.
+            if (!std::exchange(followsGap_, true)) writeSeparator(*separator);
+            return;
+        }
+        followsGap_ = false;
+        if (const auto button = TryQuery<IToolbarButtonControl>(control)) {
+            writeButton(*button);
+        } else if (const auto box = TryQuery<IToolbarTextBoxControl>(control)) {
+            writeTextBox(*box);
+        } else if (const auto combo = TryQuery<IToolbarComboBoxControl>(control)) {
+            look_ == ToolbarLook::Band ? writeListBox(*combo) : writeMenu(*combo);
+        } else if (const auto label = TryQuery<IToolbarLabelControl>(control)) {
+            html_ << u"<span class=\"srlabel\">" << Raw(Get(label, &IToolbarLabelControl::getText)) << u"</span>";
+        }
+        html_ << u"\n";
+    }
+
+    void writeSeparator(IToolbarSeparatorControl& separator) {
+        const bool hasLine = Get(separator, &IToolbarSeparatorControl::getHasLine);
+        html_ << u"<span class=\"srgap" << Raw(hasLine ? u" srline" : u"") << u"\">&nbsp;</span>\n";
+    }
+
+    void writeButton(IToolbarButtonControl& button) {
+        const bool enabled = Get(button, &IToolbarControl::getEnabled);
+        const Bstr tooltip = Get(button, &IToolbarButtonControl::getTooltip);
+        if (enabled) {
+            html_ << u"<a";
+            writeAction(button);
+            if (Get(button, &IToolbarControl::getID) == kLogoId) html_ << u" class=\"srlogo\"";
+        } else {
+            html_ << u"<span class=\"sroff\" aria-disabled=\"true\"";
+        }
+        if (!tooltip.empty()) html_ << u" title=\"" << Escaped(tooltip) << u"\"";
+        html_ << u">";
+
+        const Bstr image = Get(button, &IToolbarButtonControl::getImage);
+        const Bstr caption = Get(button, &IToolbarButtonControl::getCaption);
+        if (image.empty()) {
+            html_ << Escaped(caption);
+        } else {
+            openImage(image, tooltip.empty() ? caption : tooltip, Saturate(Get(button, &IToolbarControl::getWidth)),
+                      Saturate(Get(button, &IToolbarControl::getHeight)));
+            const Bstr hoverImage = Get(button, &IToolbarButtonControl::getHoverImage);
+            if (enabled && !hoverImage.empty()) {
+                writeImageSwap(u"onmouseover", hoverImage);
+                writeImageSwap(u"onmouseout", image);
+            }
+            html_ << u">";
+        }
+        html_ << Raw(enabled ? u"</a>" : u"</span>");
+    }
+
+    void writeAction(IToolbarButtonControl& button) {
+        if (Get(button, &IToolbarButtonControl::getIsLink)) {
+            html_ << u" href=\"" << Escaped(ProtectScriptAddress(Get(button, &IToolbarControl::getName))) << u"\"";
+            const Bstr target = Get(button, &IToolbarButtonControl::getLinkTarget);
+            if (!target.empty()) html_ << u" target=\"" << Escaped(target) << u"\"";
+        } else if (const auto box = Get(button, &IToolbarButtonControl::getAssociatedControl)) {
+            html_ << u" href=\"#\" onclick=\"" << Escaped(link_.handler(WithTextOf(CommandOf(button), *box)))
+                  << u"; return false\"";
+        } else {
+            EventArgument command = CommandOf(button);
+            const Bstr value = Get(button, &IToolbarButtonControl::getValue);
+            if (!value.empty()) command.addVerbatim(u"text", value);
+            html_ << u" href=\"" << Escaped(link_.href(command)) << u"\"";
+        }
+    }
+
+    void openImage(StringView file, StringView alternative, int32_t width, int32_t height) {
+        html_ << u"<img src=\"" << Escaped(out_.settings.imageFolder) << Escaped(file) << u"\" alt=\""
+              << Escaped(alternative) << u"\" border=\"0\"";
+        if (width > 0 && height > 0) html_ << u" width=\"" << width << u"\" height=\"" << height << u"\"";
+    }
+
+    void writeImageSwap(StringView event, StringView file) {
+        html_ << u" " << Raw(event) << u"=\"this.src='"
+              << Escaped(ScriptString(out_.settings.imageFolder + String(file))) << u"'\"";
+    }
+
+    void writeFieldAttributes(IToolbarControl& field, StringView label) {
+        html_ << u" name=\"" << Escaped(Get(field, &IToolbarControl::getName)) << u"\" style=\"";
+        writeLength(u"width", Get(field, &IToolbarControl::getWidth), Get(field, &IToolbarControl::getWidthUnit));
+        html_ << u"\"";
+        if (!label.empty()) html_ << u" title=\"" << Escaped(label) << u"\"";
+        if (!Get(field, &IToolbarControl::getEnabled)) html_ << u" disabled";
+    }
+
+    // Left alone, Enter would submit the form with no event in it.
+    void writeTextBox(IToolbarTextBoxControl& box) {
+        html_ << u"<input type=\"text\"";
+        writeFieldAttributes(box, {});
+        html_ << u" value=\"" << Escaped(Get(box, &IToolbarTextBoxControl::getText))
+              << u"\" onkeypress=\"if (event.keyCode == 13) { "
+              << Escaped(link_.handler(WithTextOf(CommandOf(box), box))) << u"; return false }\">";
+    }
+
+    StringView captionFor(StringView name, StringView otherwise) const {
+        for (const auto& [known, text] : kMenuCaptions) {
+            if (name == known) return LoadResString(out_.settings.locale, text);
+        }
+        return otherwise;
+    }
+
+    template <class Visit>
+    static void ForEachItem(IToolbarComboBoxControl& combo, Visit&& visit) {
+        const ComPtr<IStrings> items = Get(combo, &IToolbarComboBoxControl::getItems);
+        const int32_t count = items ? Get(items, &IStrings::get_Count) : 0;
+        for (int32_t i = 0; i < count; ++i) visit(i, Get(items, &IStrings::get_Item, i).view());
+    }
+
+    void writeListBox(IToolbarComboBoxControl& combo) {
+        html_ << u"<select";
+        writeFieldAttributes(combo, captionFor(Get(combo, &IToolbarControl::getName), {}));
+        html_ << u" onchange=\""
+              << Escaped(link_.handler(CommandOf(combo).addExpression(u"index", u"this.selectedIndex"))) << u"\">";
+        const int32_t selected = Get(combo, &IToolbarComboBoxControl::getSelectedIndex);
+        ForEachItem(combo, [&](int32_t index, StringView item) {
+            html_ << Raw(index == selected ? u"<option selected>" : u"<option>") << Escaped(item) << u"</option>";
+        });
+        html_ << u"</select>";
+    }
+
+    void writeMenu(IToolbarComboBoxControl& menu) {
+        html_
+            << u"<span class=\"srmenu\" data-menu=\"" << Get(menu, &IToolbarComboBoxControl::getMenuNumber)
+            << u"\"><a href=\"#\" role=\"button\" aria-haspopup=\"menu\" onclick=\"fwToggleMenu(this); return false\">";
+        if (const Bstr image = Get(menu, &IToolbarComboBoxControl::getImage); !image.empty()) {
+            openImage(image, {}, kMenuIconSize, kMenuIconSize);
+            html_ << u">";
+        }
+        const Bstr caption = Get(menu, &IToolbarComboBoxControl::getCaption);
+        html_ << Escaped(captionFor(caption, caption)) << u" &#9662;</a>";
+
+        html_ << u"<span class=\"srmenuitems\" role=\"menu\" style=\"display:none;left:0;";
+        writeLength(u"margin-left", Get(menu, &IToolbarComboBoxControl::getMenuOffsetX), {});
+        writeLength(u"margin-top", Get(menu, &IToolbarComboBoxControl::getMenuOffsetY), {});
+        writeLength(u"min-width", Get(menu, &IToolbarControl::getWidth), {});
+        html_ << u"\">";
+        ForEachItem(menu, [&](int32_t index, StringView item) {
+            html_ << u"<a role=\"menuitem\" href=\"" << Escaped(addressOf(menu, index, item)) << u"\">" << Escaped(item)
+                  << u"</a>";
+        });
+        html_ << u"</span></span>";
+    }
+
+    String addressOf(IToolbarComboBoxControl& menu, int32_t index, StringView item) const {
+        if (!Get(menu, &IToolbarComboBoxControl::getIsScriptLink))
+            return link_.href(CommandOf(menu).add(u"index", ToString(index)));
+        return ProtectScriptAddress(Get(menu, &IToolbarComboBoxControl::getLinkPrefix).str() + ScriptString(item) +
+                                    Get(menu, &IToolbarComboBoxControl::getLinkSuffix).str());
+    }
+
+    Rendering& out_;
+    Markup& html_;
+    const EventLink& link_;
+    const ToolbarLook look_;
+    bool followsGap_ = true;
+};
+
+}  // namespace
+
+void WriteToolbar(Rendering& out, IToolbar& toolbar, ToolbarLook look) { ToolbarWriter(out, look).write(toolbar); }
+
+}  // namespace orvelline::engine

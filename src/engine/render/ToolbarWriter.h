@@ -1,0 +1,21 @@
+// Writes a toolbar, for the toolbar renderers and for the grid.
+#pragma once
+
+#include "contracts/Toolbar.h"
+#include "engine/render/Rendering.h"
+
+namespace orvelline::engine {
+
+// What every toolbar needs once in its document: a whole script element, and rules for the inside of a style element.
+extern const StringView kToolbarScript;
+extern const StringView kToolbarRules;
+
+enum class ToolbarLook {
+    Band,   // the page viewer's: it brings its own background, and its combo boxes are list boxes
+    Inset,  // it stands in a cell of the control's frame, and its combo boxes are menus, which need fw_menu.js
+};
+
+// The markup holds no table, because the down-level layout puts it into one of its own with no cell around it.
+void WriteToolbar(Rendering& out, IToolbar& toolbar, ToolbarLook look);
+
+}  // namespace orvelline::engine
