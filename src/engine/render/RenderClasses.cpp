@@ -10,6 +10,10 @@ std::vector<ClassEntry> RenderClasses() {
              ToolbarClasses,
              ToolbarControlClasses,
              ToolbarRendererClasses,
+             LogonPromptClasses,
+             ParameterPromptClasses,
+             ExportDialogClasses,
+             CreditsClasses,
          }) {
         for (const ClassEntry& entry : list()) all.push_back(entry);
     }

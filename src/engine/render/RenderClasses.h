@@ -13,5 +13,9 @@ std::vector<ClassEntry> GroupTreeRendererClasses();
 std::vector<ClassEntry> ToolbarClasses();
 std::vector<ClassEntry> ToolbarControlClasses();
 std::vector<ClassEntry> ToolbarRendererClasses();
+std::vector<ClassEntry> LogonPromptClasses();
+std::vector<ClassEntry> ParameterPromptClasses();
+std::vector<ClassEntry> ExportDialogClasses();
+std::vector<ClassEntry> CreditsClasses();
 
 }  // namespace orvelline::engine

@@ -1,0 +1,223 @@
+// The parameter prompt. Its editors hold values in the forms of the browser's own inputs, from which prompt.js
+// composes each parameter's answer.
+#include "engine/render/PromptRenderer.h"
+#include "engine/render/RenderClasses.h"
+#include "engine/render/WebFiles.h"
+#include "platform/Calendar.h"
+#include "support/ComCall.h"
+#include "support/Escape.h"
+#include "support/PromptFields.h"
+
+namespace orvelline::engine {
+namespace {
+
+constexpr LCID kAmericanEnglish = 0x0409;
+
+// The type of the input element, which also tells the script how to compose the value.
+StringView InputTypeOf(ValueType type) {
+    switch (type) {
+        case ValueType::Number:
+        case ValueType::Currency: return u"number";
+        case ValueType::Date: return u"date";
+        case ValueType::Time: return u"time";
+        case ValueType::DateTime: return u"datetime-local";
+        default: return u"text";
+    }
+}
+
+String Digits(int number, size_t count) {
+    const String text = ToString(number);
+    return String(count - std::min(count, text.size()), u'0') + text;
+}
+
+String InputText(const Variant& value, ValueType type) {
+    if (type == ValueType::Boolean) return value.toBool() ? u"true" : u"false";
+    if (type != ValueType::Date && type != ValueType::Time && type != ValueType::DateTime)
+        return value.toString(kAmericanEnglish);
+
+    const CalendarTime moment = FromOleDate(value.toDouble()).value_or(CalendarTime());
+    const String date = Digits(moment.year, 4) + u"-" + Digits(moment.month, 2) + u"-" + Digits(moment.day, 2);
+    const String time = Digits(moment.hour, 2) + u":" + Digits(moment.minute, 2) + u":" + Digits(moment.second, 2);
+    return type == ValueType::Date ? date : type == ValueType::Time ? time : date + u"T" + time;
+}
+
+bool HasValue(const Variant& value) { return !value.empty() && value.type() != VT_NULL; }
+
+std::vector<ComPtr<IParameterValue>> ItemsOf(const ComPtr<IParameterValues>& values) {
+    std::vector<ComPtr<IParameterValue>> items;
+    const int32_t count = Get(values, &IParameterValues::get_Count);
+    for (int32_t i = 0; i < count; ++i) items.push_back(Get(values, &IParameterValues::get_Item, i));
+    return items;
+}
+
+Variant ValueOf(const ComPtr<IDiscreteValue>& value) {
+    return value ? Get(value, &IDiscreteValue::getValue) : Variant();
+}
+
+class ParameterWriter {
+public:
+    ParameterWriter(Markup& html, IParameterField& field, LCID locale)
+        : html_(html),
+          field_(field),
+          locale_(locale),
+          texts_(DialogTexts::For(locale)),
+          type_(Get(field, &IField::getValueType)),
+          minimum_(ValueOf(Get(field, &IParameterField::getMinimumValue))),
+          maximum_(ValueOf(Get(field, &IParameterField::getMaximumValue))) {
+        const Bstr prompt = Get(field, &IParameterField::getPromptText);
+        title_ = prompt.empty() ? Get(field, &IField::getName).str() : prompt.str();
+        for (const auto& item : ItemsOf(Get(field, &IParameterField::getDefaultValues))) {
+            if (Variant value = ValueOf(TryQuery<IDiscreteValue>(item)); HasValue(value))
+                choices_.push_back(std::move(value));
+        }
+        if (type_ == ValueType::Boolean) choices_ = {Variant(true), Variant(false)};
+        onlyChoices_ =
+            type_ == ValueType::Boolean || (!choices_.empty() && !Get(field, &IParameterField::getAllowCustomValues));
+    }
+
+    void write(StringView fieldName, StringView listId) {
+        listId_ = listId;
+        // The control reads numbers as its locale writes them.
+        html_ << u"<fieldset class=\"srparameter\" data-type=\"" << Raw(InputTypeOf(type_)) << u"\" data-point=\""
+              << Escaped(Variant(1.5).toString(locale_).substr(1, 1)) << u"\"><legend>" << Escaped(title_)
+              << u"</legend>\n"
+              << u"<input type=\"hidden\" name=\"" << Escaped(fieldName) << u"\" value=\"" << kNoPromptAnswer
+              << u"\">\n";
+        const auto current = ItemsOf(Get(field_, &IParameterField::getCurrentValues));
+        if (current.empty()) {
+            writeQuestion();
+        } else {
+            // The control ignores an answer for a parameter that has a value.
+            for (const auto& value : current)
+                html_ << u"<div class=\"srgiven\">" << Escaped(describe(value)) << u"</div>\n";
+        }
+        html_ << u"</fieldset>\n";
+    }
+
+private:
+    String displayText(const Variant& value) const {
+        const auto& words = texts_.parameters;
+        if (!HasValue(value)) return String(value.empty() ? u"" : words.noValue);
+        return type_ == ValueType::Boolean ? String(value.toBool() ? words.yes : words.no) : value.toString(locale_);
+    }
+
+    String describe(const ComPtr<IParameterValue>& value) const {
+        const auto range = TryQuery<IRangeValue>(value);
+        if (!range) return displayText(ValueOf(TryQuery<IDiscreteValue>(value)));
+        return displayText(Get(range, &IRangeValue::getStartValue)) + u" \u2026 " +
+               displayText(Get(range, &IRangeValue::getEndValue));
+    }
+
+    void writeQuestion() {
+        const auto& words = texts_.parameters;
+        const bool several = Get(field_, &IParameterField::getAllowMultipleValues);
+        const bool range = Get(field_, &IParameterField::getAllowRangeValues);
+        if (several && onlyChoices_ && !range) {
+            for (const Variant& choice : choices_)
+                writeCheckBox(u"srchoice", InputText(choice, type_), displayText(choice));
+        } else {
+            if (range) {
+                writeBound(words.from);
+                writeBound(words.to);
+            } else {
+                writeEditor(title_);
+            }
+            if (several) {
+                html_ << u" <button type=\"button\" onclick=\"srAddValue(this)\">" << Escaped(words.add)
+                      << u"</button><ul class=\"srvalues\" data-remove=\"" << Escaped(words.remove) << u"\"></ul>\n";
+            }
+            if (!onlyChoices_ && !choices_.empty()) {
+                html_ << u"<datalist id=\"" << Escaped(listId_) << u"\">";
+                writeOptions();
+                html_ << u"</datalist>\n";
+            }
+        }
+        // The control refuses null for a parameter with limits.
+        if (Get(field_, &IParameterField::getAllowNullValue) && !HasValue(minimum_) && !HasValue(maximum_)) {
+            writeCheckBox(u"srnull", several ? u"also" : u"only", words.noValue);
+        }
+    }
+
+    void writeCheckBox(StringView styleClass, StringView value, StringView label) {
+        html_ << u"<label class=\"srcheck\"><input type=\"checkbox\" class=\"" << Raw(styleClass) << u"\" value=\""
+              << Escaped(value) << u"\"> " << Escaped(label) << u"</label>\n";
+    }
+
+    void writeBound(StringView label) {
+        html_ << u"<div class=\"srrow\"><span>" << Escaped(label) << u"</span> ";
+        writeEditor(label);
+        html_ << u" <label><input type=\"checkbox\" class=\"srincluded\" checked> "
+              << Escaped(texts_.parameters.included) << u"</label></div>\n";
+    }
+
+    void writeEditor(StringView label) {
+        html_ << Raw(onlyChoices_ ? u"<select" : u"<input") << u" class=\"sreditor\" aria-label=\"" << Escaped(label)
+              << u"\"";
+        if (onlyChoices_) {
+            html_ << u"><option value=\"\"></option>";
+            writeOptions();
+            html_ << u"</select>";
+            return;
+        }
+        const StringView inputType = InputTypeOf(type_);
+        const bool isText = inputType == u"text";
+        html_ << u" type=\"" << Raw(inputType) << u"\"";
+        if (!isText) html_ << Raw(inputType == u"number" ? u" step=\"any\"" : u" step=\"1\"");
+        writeLimit(isText ? u"minlength" : u"min", minimum_);
+        writeLimit(isText ? u"maxlength" : u"max", maximum_);
+        if (!choices_.empty()) html_ << u" list=\"" << Escaped(listId_) << u"\"";
+        html_ << u">";
+    }
+
+    void writeLimit(StringView attribute, const Variant& limit) {
+        if (HasValue(limit)) html_ << u" " << Raw(attribute) << u"=\"" << Escaped(InputText(limit, type_)) << u"\"";
+    }
+
+    void writeOptions() {
+        for (const Variant& choice : choices_) {
+            html_ << u"<option value=\"" << Escaped(InputText(choice, type_)) << u"\">" << Escaped(displayText(choice))
+                  << u"</option>";
+        }
+    }
+
+    Markup& html_;
+    IParameterField& field_;
+    const LCID locale_;
+    const DialogTexts& texts_;
+    const ValueType type_;
+    const Variant minimum_;
+    const Variant maximum_;
+    String title_;
+    String listId_;
+    std::vector<Variant> choices_;
+    bool onlyChoices_ = false;
+};
+
+class ParameterPromptRenderer final : public Implements<PromptRenderer, IParameterPromptRenderer> {
+public:
+    // Every browser gets the same markup.
+    HRESULT COMCALL put_IsNetscapeBrowser(VARIANT_BOOL) noexcept override { return S_OK; }
+
+private:
+    void write(Markup& html, IUnknown* collection) const override {
+        const ComPtr<IParameterFields> fields = Query<IParameterFields>(collection);
+        WriteScriptLink(html, u"prompt.js");
+        openPanel(html, texts().parameters.title, texts().parameters.hint);
+        const int32_t count = Get(fields, &IFields::get_Count);
+        for (int32_t i = 0; i < count; ++i) {
+            const auto field = TryQuery<IParameterField>(Get(fields, &IFields::get_Item, i));
+            if (!field) break;  // where the control stops reading, too
+            const String name = ParameterFieldName(*field, i);
+            ParameterWriter(html, *field, locale()).write(name, KeepAlphanumeric(controlName()) + u"-" + name);
+        }
+        closePanel(html, texts().parameters.submit, u"srComposeAnswers(this)");
+    }
+};
+
+}  // namespace
+
+std::vector<ClassEntry> ParameterPromptClasses() {
+    return {Serve<ParameterPromptRenderer>(coclass::ParameterPromptRenderer)};
+}
+
+}  // namespace orvelline::engine

@@ -1,0 +1,80 @@
+// The parameter prompt: turns what its editors hold into the text that each parameter's hidden field posts.
+(function () {
+  'use strict';
+
+  var DATE_FORMS = {
+    'date': {name: 'date', count: 3},
+    'time': {name: 'time', count: 3},
+    'datetime-local': {name: 'datetime', count: 6}
+  };
+
+  function all(parent, selector) {
+    return Array.prototype.slice.call(parent.querySelectorAll(selector));
+  }
+
+  function valueText(parameter, value) {
+    var type = parameter.getAttribute('data-type');
+    if (type === 'number') return value.replace('.', parameter.getAttribute('data-point'));
+    var form = DATE_FORMS[type];
+    if (!form || value === '') return value;
+    // An input leaves out seconds that are zero.
+    var numbers = value.match(/\d+/g).map(Number).concat(0).slice(0, form.count);
+    return form.name + '(' + numbers.join(',') + ')';
+  }
+
+  // The one value or range in the editors; empty when they are.
+  function editedItem(parameter) {
+    var texts = all(parameter, '.sreditor').map(function (editor) { return valueText(parameter, editor.value); });
+    if (texts.length < 2 || texts.join('') === '') return texts.join('');
+    var included = all(parameter, '.srincluded');
+    return (included[0].checked ? '[' : '(') + texts.join('_srRANGE_') + (included[1].checked ? ']' : ')');
+  }
+
+  function isValid(parameter) {
+    return all(parameter, '.sreditor').every(function (editor) {
+      return !editor.reportValidity || editor.reportValidity();
+    });
+  }
+
+  function answerOf(parameter) {
+    var noValue = parameter.querySelector('.srnull:checked');
+    if (noValue && noValue.value === 'only') return '_srNULL_';
+    var items = all(parameter, '.srchoice:checked').map(function (box) { return valueText(parameter, box.value); })
+      .concat(all(parameter, '.srvalues li').map(function (entry) { return entry.getAttribute('data-item'); }))
+      .concat(editedItem(parameter) || [], noValue ? '_srNULL_' : []);
+    return items.length ? items.join('_srMULT_') : '_srEMPTY_';
+  }
+
+  // Moves what the editors hold to the list of a parameter that takes several values.
+  window.srAddValue = function (button) {
+    var parameter = button.parentNode;
+    var item = editedItem(parameter);
+    if (item === '' || !isValid(parameter)) return;
+
+    var editors = all(parameter, '.sreditor');
+    var list = parameter.querySelector('.srvalues');
+    var entry = list.appendChild(document.createElement('li'));
+    entry.setAttribute('data-item', item);
+    entry.textContent = editors.map(function (editor) {
+      return editor.options ? editor.options[editor.selectedIndex].text : editor.value;
+    }).join(' \u2026 ');
+
+    var remove = entry.appendChild(document.createElement('button'));
+    remove.type = 'button';
+    remove.textContent = list.getAttribute('data-remove');
+    remove.onclick = function () { list.removeChild(entry); };
+
+    editors.forEach(function (editor) { editor.value = ''; });
+    editors[0].focus();
+  };
+
+  // False when an editor holds what its parameter cannot take; the browser then says why.
+  window.srComposeAnswers = function (button) {
+    var parameters = all(button.parentNode.parentNode, '.srparameter');
+    if (!parameters.every(isValid)) return false;
+    parameters.forEach(function (parameter) {
+      parameter.querySelector('input[type=hidden]').value = answerOf(parameter);
+    });
+    return true;
+  };
+})();
