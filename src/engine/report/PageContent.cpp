@@ -1,10 +1,8 @@
 #include "engine/report/PageContent.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/report/ContentObject.h"
 #include "support/ComCall.h"
+#include "support/Saturate.h"
 
 namespace orvelline::engine {
 namespace {
@@ -115,9 +113,7 @@ private:
     int32_t page_ = 0;
 };
 
-int64_t Twips(int pixels) {
-    return std::min<int64_t>(int64_t{pixels} * kTwipsPerPixel, std::numeric_limits<int32_t>::max());
-}
+int32_t Twips(int pixels) { return Saturate(int64_t{pixels} * kTwipsPerPixel); }
 
 class PageInstance final : public Implements<DebuggableContent, IPageInstance> {
 public:

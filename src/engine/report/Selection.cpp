@@ -114,11 +114,11 @@ void Selection::splitLastLevel(const TableColumn& column) {
     Level children;
     for (size_t parent = 0; parent + 1 < parents.firstRecord.size(); ++parent) {
         parents.firstChild.push_back(static_cast<uint32_t>(children.firstRecord.size()));
-        const uint32_t first = parents.firstRecord[parent];
-        for (uint32_t record = first; record < parents.firstRecord[parent + 1]; ++record) {
-            if (record == first || column.at(rows_[record]) != column.at(rows_[record - 1])) {
-                children.firstRecord.push_back(record);
-            }
+        const auto end = rows_.begin() + parents.firstRecord[parent + 1];
+        for (auto first = rows_.begin() + parents.firstRecord[parent]; first != end;) {
+            children.firstRecord.push_back(static_cast<uint32_t>(first - rows_.begin()));
+            const ValueView value = column.at(*first);
+            first = std::partition_point(first, end, [&](uint32_t row) { return column.at(row) == value; });
         }
     }
     parents.firstChild.push_back(static_cast<uint32_t>(children.firstRecord.size()));
@@ -126,17 +126,21 @@ void Selection::splitLastLevel(const TableColumn& column) {
     levels_.push_back(std::move(children));
 }
 
+// The innermost groups add up their records, and every other group its children.
 void Selection::addUp(const Definition& definition, const Table& table) {
-    for (Level& level : levels_) {
-        const size_t groupCount = level.firstRecord.size() - 1;
-        level.totals.reserve(groupCount * definition.totals.size());
-        for (size_t group = 0; group < groupCount; ++group) {
-            for (const size_t field : definition.totals) {
+    const size_t totalCount = definition.totals.size();
+    const Level* inner = nullptr;
+    for (auto level = levels_.rbegin(); level != levels_.rend(); inner = &*level++) {
+        const std::vector<uint32_t>& starts = inner ? level->firstChild : level->firstRecord;
+        level->totals.reserve((starts.size() - 1) * totalCount);
+        for (size_t group = 0; group + 1 < starts.size(); ++group) {
+            for (size_t total = 0; total < totalCount; ++total) {
+                const TableColumn& column = table.column(definition.totals[total]);
                 Sum sum;
-                for (uint32_t record = level.firstRecord[group]; record < level.firstRecord[group + 1]; ++record) {
-                    sum.add(table.column(field).at(rows_[record]));
+                for (size_t item = starts[group]; item < starts[group + 1]; ++item) {
+                    sum.add(inner ? ValueView(inner->totals[item * totalCount + total]) : column.at(rows_[item]));
                 }
-                level.totals.push_back(sum.value().value_or(0));
+                level->totals.push_back(sum.value().value_or(0));
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "engine/source/Logons.h"
 
 #include "engine/report/ReportError.h"
-#include "platform/Registry.h"
 #include "support/ComCall.h"
+#include "support/Settings.h"
 
 namespace orvelline::engine {
 namespace {
@@ -42,7 +42,7 @@ ComPtr<IConnectionInfo> LastThatFits(IConnectionInfos* logons, const ConnectionD
 bool IsRight(IConnectionInfo& logon, const ConnectionDefinition& connection, const Definition& definition) {
     const Bstr password = Get(logon, &IConnectionInfo::getPassword);
     if (password.isNull()) return false;
-    const std::optional<String> secret = ReadRegistryString(kViewerKey, connection.passwordSetting);
+    const std::optional<String> secret = ReadViewerRegistryString(connection.passwordSetting);
     // No answer could be right, so asking again would never end.
     if (!secret) {
         RaiseFileFault(definition.name + u".json", "connections",

@@ -3,14 +3,14 @@
 #include "engine/report/ReportError.h"
 #include "engine/source/Logons.h"
 #include "engine/source/Parameters.h"
-#include "platform/Registry.h"
 #include "support/ComCall.h"
+#include "support/Settings.h"
 
 namespace orvelline::engine {
 namespace {
 
 String ReportDirectory() {
-    String directory = ReadRegistryString(kViewerKey, u"ReportDirectory").value_or(String());
+    String directory = ReadViewerRegistryString(u"ReportDirectory").value_or(String());
     if (directory.empty()) RaiseComposedError(kBadReportFile, u"The setting \"ReportDirectory\" is missing.");
     return directory;
 }

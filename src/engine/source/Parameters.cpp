@@ -1,10 +1,10 @@
 #include "engine/source/Parameters.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/report/Days.h"
 #include "support/ComCall.h"
+#include "support/Saturate.h"
 
 namespace orvelline::engine {
 namespace {
@@ -23,7 +23,7 @@ Variant ToVariant(const Value& value, FieldType type) {
     const double number = std::get<double>(value);
     if (type == FieldType::Boolean) return number != 0;
     // The only numbers that a text has are the limits of its length.
-    if (type == FieldType::Text) return static_cast<int32_t>(std::clamp(number, 0.0, 1e9));
+    if (type == FieldType::Text) return Saturate(number);
     return IsNumeric(type) ? Variant(number) : Variant::Date(OleDateFromDays(number));
 }
 

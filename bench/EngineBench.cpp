@@ -1,0 +1,83 @@
+// What a page and a load of a large report cost, set against a small one.
+#include <fstream>
+#include <future>
+#include <vector>
+
+#include <malloc.h>
+
+#include "LargeReport.h"
+#include "engine/source/OpenReport.h"
+
+namespace orvelline::engine {
+namespace {
+
+constexpr size_t kSmall = 1000;
+constexpr size_t kLarge = 1000000;
+
+// As a request does: the report is opened anew.
+void LayOut(const LargeReport& report, int32_t page) {
+    benchmark::DoNotOptimize(OpenReport(report.name, u"en-US").view(nullptr).page(page));
+}
+
+void Load(const LargeReport& report) {
+    OpenReport(report.name, u"en-US").refresh();
+    LayOut(report, 1);
+}
+
+double ProcessBytes(std::string_view figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != figure;) continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes * 1024;
+}
+
+// The target is a ratio of at most 1.5.
+void PageOfAMillionRowsOverAThousand(benchmark::State& state) {
+    ReportRatio(
+        state, [] { LayOut(ReportOf(kSmall), 1); }, [] { LayOut(ReportOf(kLarge), 1); });
+}
+BENCHMARK(PageOfAMillionRowsOverAThousand);
+
+void LastPageOverTheFirst(benchmark::State& state) {
+    ReportRatio(
+        state, [] { LayOut(ReportOf(kLarge), 1); }, [] { LayOut(ReportOf(kLarge), INT32_MAX); });
+}
+BENCHMARK(LastPageOverTheFirst);
+
+// The ratio is near 1 when loading is linear.
+void LoadOfAMillionRowsOverTenOfATenth(benchmark::State& state) {
+    const auto tenLoads = [] {
+        for (int i = 0; i < 10; ++i) Load(ReportOf(kLarge / 10));
+    };
+    ReportRatio(state, tenLoads, [] { Load(ReportOf(kLarge)); });
+}
+BENCHMARK(LoadOfAMillionRowsOverTenOfATenth)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The target is a peak of at most 4, however many threads ask at once.
+void MemoryOverTheCsvSize(benchmark::State& state) {
+    const auto threads = static_cast<size_t>(state.range(0));
+    const LargeReport& report = ReportOf(kLarge + threads);  // one that nothing has loaded yet
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak
+    const double before = ProcessBytes("VmRSS:");
+    while (state.KeepRunning()) {
+        std::vector<std::future<void>> requests;
+        for (size_t i = 0; i < threads; ++i)
+            requests.push_back(std::async(std::launch::async, [&] { LayOut(report, 1); }));
+        for (auto& request : requests) request.get();
+    }
+    malloc_trim(0);
+    state.counters["peak"] = (ProcessBytes("VmHWM:") - before) / static_cast<double>(report.csvBytes);
+    state.counters["kept"] = (ProcessBytes("VmRSS:") - before) / static_cast<double>(report.csvBytes);
+}
+BENCHMARK(MemoryOverTheCsvSize)->ArgName("threads")->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SearchOfAMillionRowsInVain(benchmark::State& state) {
+    const ReportView view = OpenReport(ReportOf(kLarge).name, u"en-US").view(nullptr);
+    while (state.KeepRunning()) benchmark::DoNotOptimize(view.findText(u"nowhere", 1));
+}
+BENCHMARK(SearchOfAMillionRowsInVain)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvelline::engine

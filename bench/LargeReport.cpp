@@ -1,0 +1,66 @@
+#include "LargeReport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "harness/Servers.h"
+
+namespace orvelline {
+namespace {
+
+constexpr char kDefinitionKeys[] = R"("title": "Generated sales", "table": "Sales",
+    "fields": [{"name": "Region", "type": "text"}, {"name": "Country", "type": "text"}, {"name": "Order", "type": "text"},
+               {"name": "Day", "type": "date"}, {"name": "Quantity", "type": "number"}, {"name": "Amount", "type": "currency"}],
+    "groups": ["Region", "Country"], "totals": ["Quantity", "Amount"], "chart": {"value": "Amount"},
+    "defaultParts": {"objects": ["Order", "Amount"]})";
+
+LargeReport Generate(const test::ScratchFolder& folder, size_t rows) {
+    const std::string name = "rows" + std::to_string(rows);
+    folder.write(FromUtf8(name + ".json"), R"({"data": ")" + name + R"(.csv", )" + kDefinitionKeys + "}");
+
+    std::string csv = "Region,Country,Order,Day,Quantity,Amount\n";
+    std::minstd_rand random;
+    const auto upTo = [&](unsigned last) { return static_cast<unsigned>(random() % last) + 1; };
+    for (size_t row = 0; row < rows; ++row) {
+        char line[100];
+        std::snprintf(line, sizeof line, "Region %zu,Land %zu,SO-%07zu,2025-%02u-%02u,%u,%u.%02u\n", row % 5, row % 20,
+                      row, upTo(12), upTo(28), upTo(60), upTo(2000), upTo(99));
+        csv += line;
+    }
+    folder.write(FromUtf8(name + ".csv"), csv);
+    return {FromUtf8(name), rows, csv.size()};
+}
+
+}  // namespace
+
+const LargeReport& ReportOf(size_t rows) {
+    static const test::ScratchFolder folder;
+    static const test::ScopedSetting setting(u"ReportDirectory", folder.path());
+    static std::map<size_t, LargeReport> reports;
+    if (!reports.contains(rows)) reports[rows] = Generate(folder, rows);
+    return reports[rows];
+}
+
+void ReportRatio(benchmark::State& state, const std::function<void()>& baseline,
+                 const std::function<void()>& measured) {
+    const auto secondsOf = [](const std::function<void()>& action) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    baseline();
+    measured();
+
+    double baselineSeconds = 0;
+    double measuredSeconds = 0;
+    while (state.KeepRunning()) {
+        baselineSeconds += secondsOf(baseline);
+        measuredSeconds += secondsOf(measured);
+    }
+    state.counters["ms"] = benchmark::Counter(measuredSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = measuredSeconds / baselineSeconds;
+}
+
+}  // namespace orvelline

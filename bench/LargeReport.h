@@ -1,0 +1,26 @@
+// Generated reports of any size, and the means to compare two costs within one run.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/Text.h"
+
+namespace orvelline {
+
+struct LargeReport {
+    String name;
+    size_t rows = 0;
+    size_t csvBytes = 0;
+};
+
+// Writes the report the first time, into a temporary folder that becomes the report folder. Whatever its size, it has
+// the table Sales, with 5 regions of 4 countries each, a chart, and 50 rows to a page.
+const LargeReport& ReportOf(size_t rows);
+
+// Runs the two in turn, so that a busy machine slows both alike, and reports `measured` over `baseline` as "ratio".
+void ReportRatio(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured);
+
+}  // namespace orvelline
