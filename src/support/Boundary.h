@@ -19,7 +19,7 @@ HRESULT ReturnCurrentException(LCID language, SourceLine where) noexcept;
 
 // Runs the body of a COM method. A body that returns nothing answers S_OK; one that returns an HRESULT, that.
 template <std::invocable Body>
-HRESULT Boundary(LCID language, Body&& body, SourceLine where = SourceLine::Here()) noexcept {
+HRESULT Boundary(const LCID& language, Body&& body, SourceLine where = SourceLine::Here()) noexcept {
     try {
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
