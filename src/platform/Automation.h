@@ -30,6 +30,7 @@ inline constexpr VARTYPE VT_ERROR = 10;
 inline constexpr VARTYPE VT_BOOL = 11;
 inline constexpr VARTYPE VT_VARIANT = 12;
 inline constexpr VARTYPE VT_UNKNOWN = 13;
+inline constexpr VARTYPE VT_DECIMAL = 14;
 inline constexpr VARTYPE VT_I1 = 16;
 inline constexpr VARTYPE VT_UI1 = 17;
 inline constexpr VARTYPE VT_UI2 = 18;

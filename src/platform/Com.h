@@ -114,6 +114,8 @@ extern "C" {
 HRESULT COMCALL CoCreateInstance(const GUID& clsid, IUnknown* outer, uint32_t context, const GUID& id, void** object);
 HRESULT COMCALL CLSIDFromProgID(const char16_t* progId, GUID* clsid);
 HRESULT COMCALL CoCreateGuid(GUID* id);
+void* COMCALL CoTaskMemAlloc(size_t size);
+void COMCALL CoTaskMemFree(void* memory);
 // Gives the inner IUnknown of an object to aggregate. E_NOTIMPL on Linux, which has no apartments.
 HRESULT COMCALL CoCreateFreeThreadedMarshaler(IUnknown* outer, IUnknown** marshaler);
 }
