@@ -18,6 +18,10 @@ enum class BrowserClass : int32_t {
     Gecko = 8,
 };
 
+constexpr bool IsGeckoFamily(BrowserClass browser) {
+    return browser >= BrowserClass::Netscape6 && browser <= BrowserClass::Gecko;
+}
+
 struct IRenderDevice : Interface<"0DF104A8-598D-4BBC-AA01-564BC501439E"_guid, IDispatch> {
     /// When the request was looked at, in seconds since 1970 (UTC).
     virtual HRESULT COMCALL get_CreationTime(int32_t* seconds) noexcept = 0;

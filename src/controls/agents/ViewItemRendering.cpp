@@ -1,23 +1,10 @@
 #include "controls/agents/ViewItemRendering.h"
 
-#include <optional>
-
 #include "contracts/RenderEvents.h"
-#include "platform/Events.h"
 #include "support/ComCall.h"
 
 namespace orvelline {
 namespace {
-
-// Null for no sink, and for a renderer that fires no events.
-std::optional<Connection> Listen(IReportRenderer& renderer, IDispatch* sink) {
-    if (!sink) return std::nullopt;
-    try {
-        return Connection(&renderer, IRenderEvents::iid, sink);
-    } catch (const _com_error&) {
-        return std::nullopt;
-    }
-}
 
 // What the sink answers is ignored, as with the renderer's own events.
 void Announce(IDispatch* relay, RenderEvent event, StringView type, IUnknown* item) {
@@ -55,6 +42,15 @@ void RenderContext::applyTo(IReportRenderer& renderer) const {
     Call(renderer, &IReportRenderer::putEventLinkSuffix, adaptor->getEventLinkSuffix());
 }
 
+std::optional<Connection> ListenToRenderer(IReportRenderer& renderer, IDispatch* sink) {
+    if (!sink) return std::nullopt;
+    try {
+        return Connection(&renderer, IRenderEvents::iid, sink);
+    } catch (const _com_error&) {
+        return std::nullopt;
+    }
+}
+
 void RenderViewItem(IReportRenderer& renderer, StringView type, IUnknown* item, const RenderContext& context,
                     ScriptAndStyle scriptAndStyle, PageHtmlParts& parts) {
     IDispatch* const relay = context.isUplevel() ? context.relay : nullptr;
@@ -70,8 +66,8 @@ void RenderViewItem(IReportRenderer& renderer, StringView type, IUnknown* item, 
 
     Announce(relay, RenderEvent::BeforeRenderViewItem, type, item);
     {
-        const auto relaying = Listen(renderer, relay);
-        const auto capturing = Listen(renderer, captor.get());
+        const auto relaying = ListenToRenderer(renderer, relay);
+        const auto capturing = ListenToRenderer(renderer, captor.get());
         parts.bodyText << Get(renderer, &IReportRenderer::render, item);
     }
     parts.scriptText << script;

@@ -1,8 +1,11 @@
 // Runs a renderer over one page, group tree or set of report parts, with its listeners connected for just that long.
 #pragma once
 
+#include <optional>
+
 #include "contracts/Renderers.h"
 #include "controls/device/DeviceAdaptor.h"
+#include "platform/Events.h"
 #include "support/PageHtmlParts.h"
 
 namespace orvelline {
@@ -22,6 +25,9 @@ struct RenderContext {
     // Gives the renderer the device, the locale, the event links and an empty style class.
     void applyTo(IReportRenderer& renderer) const;
 };
+
+// Null for no sink, and for a renderer that fires no events.
+std::optional<Connection> ListenToRenderer(IReportRenderer& renderer, IDispatch* sink);
 
 enum class ScriptAndStyle {
     Capture,  // Gathered in their own parts, for the control to write ahead of the content.

@@ -205,8 +205,8 @@ const DispatchTable& SorvaneReportDeviceInfo::dispatchTable() const {
 
 bool SupportsAbsoluteLayout(IRenderDevice& device) {
     const BrowserClass browser = Get(device, &IRenderDevice::get_BrowserClass);
-    const bool isGeckoFamily = browser >= BrowserClass::Netscape6 && browser <= BrowserClass::Gecko;
-    return Get(device, &IRenderDevice::get_IsUplevel) && (isGeckoFamily || Get(device, &IRenderDevice::get_IsIE));
+    return Get(device, &IRenderDevice::get_IsUplevel) &&
+           (IsGeckoFamily(browser) || Get(device, &IRenderDevice::get_IsIE));
 }
 
 }  // namespace orvelline

@@ -1,0 +1,27 @@
+#include "controls/framework/ExportResponse.h"
+
+#include "support/ComCall.h"
+
+namespace orvelline {
+
+ExportFileType FileTypeOf(ExportFormat format) {
+    switch (format) {
+        case ExportFormat::Report: return {u".rpt", u"application/x-rpt"};
+        case ExportFormat::Word: return {u".doc", u"application/msword"};
+        case ExportFormat::Excel:
+        case ExportFormat::ExcelRecords: return {u".xls", u"application/vnd.ms-excel"};
+        case ExportFormat::RichText: return {u".rtf", u"application/rtf"};
+        case ExportFormat::Pdf: return {u".pdf", u"application/pdf"};
+        case ExportFormat::Text: return {u".txt", u"text/plain"};
+    }
+    return {u".html", u"text/html"};
+}
+
+void SendDocument(IResponse& response, const Variant& document) {
+    Call(response, &IResponse::put_Buffer, true);
+    Call(response, &IResponse::Clear);
+    Call(response, &IResponse::BinaryWrite, document);
+    Call(response, &IResponse::Flush);
+}
+
+}  // namespace orvelline

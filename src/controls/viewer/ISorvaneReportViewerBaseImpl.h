@@ -1,0 +1,39 @@
+// What the page, interactive, parts and grid viewers have in common. Each owns its agent and answers getReportAgent.
+#pragma once
+
+#include <optional>
+
+#include "controls/agents/ViewItemRendering.h"
+#include "controls/framework/ISorvaneReportServerControlImpl.h"
+#include "controls/viewer/ReportEventRelay.h"
+#include "support/ResourceStrings.h"
+
+namespace orvelline {
+
+class ISorvaneReportViewerBaseImpl : public ISorvaneReportServerControlImpl {
+protected:
+    // A viewer that fires no events.
+    ISorvaneReportViewerBaseImpl();
+    // The renderers' events are fired again through this interface.
+    explicit ISorvaneReportViewerBaseImpl(const GUID& eventInterface);
+
+    // The bodies of the HyperlinkTarget property, which the agent keeps.
+    HRESULT getHyperlinkTarget(BSTR* target) noexcept;
+    HRESULT putHyperlinkTarget(BSTR target) noexcept;
+
+    // All three are E_FAIL outside a request.
+    IRenderDevice& device() const;
+    BrowserClass browserClass() const;
+    // A phone of either kind.
+    bool isSmallDevice() const;
+
+    // In the language of the request.
+    StringView text(StringId id) const { return LoadResString(lcid_, id); }
+    // What the agents need for a render in this request.
+    RenderContext renderContext();
+
+private:
+    std::optional<ReportEventRelay> relay_;
+};
+
+}  // namespace orvelline
