@@ -64,6 +64,7 @@ void RenderViewItem(IReportRenderer& renderer, StringView type, IUnknown* item, 
         });
     }
 
+    Call(renderer, &IReportRenderer::putHasObjectEvents, relay != nullptr);
     Announce(relay, RenderEvent::BeforeRenderViewItem, type, item);
     {
         const auto relaying = ListenToRenderer(renderer, relay);

@@ -1,0 +1,39 @@
+#include "RenderFixture.h"
+#include "engine/render/EventLink.h"
+#include "engine/render/Markup.h"
+
+namespace orvelline::engine {
+namespace {
+
+TEST(Markup, EscapesTextForEachDialect) {
+    using Dialect = Markup::Dialect;
+    const struct {
+        Dialect dialect;
+        String text;
+        const char* expected;
+    } cases[] = {
+        {Dialect::Html, u"a<b>&\"$é日", "a&lt;b&gt;&amp;&quot;$é日"},
+        {Dialect::Html, String(u"a\0b\n", 4), "a b\n"},
+        {Dialect::AsciiHtml, u"é😀<\xD800", "&#233;&#128512;&lt;&#65533;"},
+        {Dialect::Wml, u"$(x)é", "$$(x)&#233;"},
+    };
+    for (const auto& each : cases) {
+        Markup html;
+        html.setDialect(each.dialect);
+        EXPECT_EQ(ToUtf8((html << Escaped(each.text)).text()), each.expected);
+    }
+}
+
+TEST(EventLink, DoublesEscapesOnlyWhereABrowserDecodesThem) {
+    const EventArgument argument(u"k", u"'é日\u2028");
+    const EventLink script{kPrefix, kSuffix};
+    EXPECT_EQ(ToUtf8(script.href(argument)), "javascript:SorvaneEvent('V','k=%2527%25E9日\\u2028')");
+    EXPECT_EQ(ToUtf8(script.handler(argument)), "javascript:SorvaneEvent('V','k=%27%E9日\\u2028')");
+
+    const EventLink phone{u"p.asp?o='&", u""};
+    EXPECT_EQ(ToUtf8(phone.href(argument)), "p.asp?o='&k=%27%E9日\u2028");
+    EXPECT_EQ(ToUtf8(phone.handler(argument)), "window.location='p.asp?o=\\'&k=%27%E9日\\u2028'");
+}
+
+}  // namespace
+}  // namespace orvelline::engine
