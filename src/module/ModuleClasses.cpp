@@ -4,14 +4,37 @@
 #include "controls/device/SorvaneImageCleaner.h"
 #include "controls/device/SorvaneImageHandler.h"
 #include "controls/device/SorvaneReportDeviceInfo.h"
+#include "controls/grid/ViewerColumnFormat.h"
+#include "controls/grid/ViewerColumnFormats.h"
+#include "controls/parts/SorvaneReportPartNode.h"
+#include "controls/parts/SorvaneReportPartNodes.h"
+#include "controls/parts/SorvaneReportPartsDefinition.h"
+#include "controls/parts/SorvaneReportSmartTagInfoParser.h"
 
 namespace orvelline {
 
+namespace {
+
+// A class that is registered without the "Programmable" key. Some of these spell their threading model in lower case.
+ClassEntry NotProgrammable(ClassEntry entry, StringView threadingModel) {
+    entry.programmable = false;
+    entry.threadingModel = threadingModel;
+    return entry;
+}
+
+}  // namespace
+
 const ClassTable& ModuleClasses() {
     static const ClassTable classes({
+        NotProgrammable(Serve<SorvaneReportSmartTagInfoParser>(coclass::SorvaneReportSmartTagInfoParser), u"both"),
         Serve<SorvaneReportDeviceInfo>(coclass::SorvaneReportDeviceInfo),
+        Serve<SorvaneReportPartNode>(coclass::SorvaneReportPartNode),
+        Serve<SorvaneReportPartNodes>(coclass::SorvaneReportPartNodes),
+        Serve<SorvaneReportPartsDefinition>(coclass::SorvaneReportPartsDefinition),
         Serve<SorvaneImageHandler>(coclass::SorvaneImageHandler),
         Serve<SorvaneImageCleaner>(coclass::SorvaneImageCleaner),
+        Serve<ViewerColumnFormats>(coclass::ViewerColumnFormats),
+        Serve<ViewerColumnFormat>(coclass::ViewerColumnFormat),
     });
     return classes;
 }

@@ -8,7 +8,7 @@ StringTokenizer::StringTokenizer(StringView input, std::vector<String> delimiter
     : input_(UpToNul(input)), delimiters_(std::move(delimiters)), quote_(quote), escape_(escape) {}
 
 std::optional<StringTokenizer::Token> StringTokenizer::nextToken() {
-    if (position_ == input_.size()) return std::nullopt;
+    if (atEnd()) return std::nullopt;
     if (const String* delimiter = delimiterAhead(); delimiter && !isAhead(quote_)) {
         position_ += delimiter->size();
         return Token{*delimiter, true};
@@ -16,7 +16,7 @@ std::optional<StringTokenizer::Token> StringTokenizer::nextToken() {
 
     Token token;
     bool quoted = false;
-    while (position_ < input_.size()) {
+    while (!atEnd()) {
         if (quoted && skip(escape_)) {
             token.text += quote_;
         } else if (skip(quote_)) {

@@ -21,6 +21,7 @@ public:
 
     // Nothing at the end of the input. Only a pair of quotes gives an empty token.
     std::optional<Token> nextToken();
+    bool atEnd() const { return position_ == input_.size(); }
 
 private:
     bool isAhead(StringView expected) const;

@@ -7,7 +7,7 @@
 
 namespace orvelline::engine {
 
-class ExtendedErrorInfo final : public ComObject<IExtendedErrorRecord, IErrorInfo, ICreateErrorInfo> {
+class ExtendedErrorInfo : public ComObject<IExtendedErrorRecord, IErrorInfo, ICreateErrorInfo> {
 public:
     const DispatchTable& dispatchTable() const override;
 

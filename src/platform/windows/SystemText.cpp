@@ -8,12 +8,12 @@ namespace {
 using namespace windows;
 
 template <class Formatter>
-String FormatWith(Formatter formatter, const CalendarTime& time, LCID lcid) {
+String FormatWith(Formatter formatter, const CalendarTime& time, LCID lcid, const wchar_t* picture = nullptr) {
     auto word = [](int field) { return static_cast<WORD>(field); };
     const SYSTEMTIME fields{word(time.year),   word(time.month),  0, word(time.day), word(time.hour),
                             word(time.minute), word(time.second), 0};
     wchar_t text[256];
-    return formatter(lcid, 0, &fields, nullptr, text, std::size(text)) > 0 ? FromWide(text) : String();
+    return formatter(lcid, 0, &fields, picture, text, std::size(text)) > 0 ? FromWide(text) : String();
 }
 
 }  // namespace
@@ -50,5 +50,20 @@ CalendarTime LocalTime() {
 
 String FormatShortDate(const CalendarTime& time, LCID lcid) { return FormatWith(GetDateFormatW, time, lcid); }
 String FormatTime(const CalendarTime& time, LCID lcid) { return FormatWith(GetTimeFormatW, time, lcid); }
+
+std::optional<CalendarTime> LocalTimeOf(std::time_t moment) {
+    const std::tm* local = std::localtime(&moment);  // The C library keeps one for each thread.
+    if (!local) return std::nullopt;
+    return CalendarTime{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
+                        local->tm_hour,        local->tm_min,     local->tm_sec};
+}
+
+String FormatDatePicture(const CalendarTime& time, StringView picture, LCID lcid) {
+    return FormatWith(GetDateFormatW, time, lcid, Wide(picture).c_str());
+}
+
+String FormatTimePicture(const CalendarTime& time, StringView picture, LCID lcid) {
+    return FormatWith(GetTimeFormatW, time, lcid, Wide(picture).c_str());
+}
 
 }  // namespace orvelline

@@ -1,0 +1,59 @@
+#include "harness/Expect.h"
+#include "support/DateTimeValue.h"
+
+namespace orvelline {
+namespace {
+
+TEST(DateTimeValue, IsValidFromTheFirstToTheLastSecondOfItsYears) {
+    DateTimeValue date;
+    EXPECT_TRUE(date.setDateTime(100, 1, 1, 12, 0, 0));
+    EXPECT_TRUE(date.isNoon());
+    EXPECT_TRUE(date.setDateTime(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(date.getSecond(), 59);
+    EXPECT_FALSE(date.setDate(1900, 2, 29));
+    EXPECT_EQ(date.value(), -657435.0);
+    EXPECT_EQ(date.getYear(), DateTimeValue::kNoField);
+    EXPECT_FALSE(date.isLeapYear());
+    EXPECT_FALSE((date + DateTimeSpanValue(5)).isValid());
+    EXPECT_FALSE((DateTimeValue() - date).isValid());
+}
+
+TEST(DateTimeValue, KnowsItsCalendar) {
+    const DateTimeValue date(CalendarTime{2000, 12, 31});
+    EXPECT_EQ(date.getDayOfYear(), 366);
+    EXPECT_EQ(date.getDayOfWeek(), 1);
+    EXPECT_TRUE(date.isLeapYear());
+    EXPECT_TRUE(date.isMidnight());
+    EXPECT_EQ(DateTimeValue::FromMoment(1'000'000'000).getYear(), 2001);
+}
+
+TEST(DateTimeValue, CountsTheTimeOfDayForwardsBeforeDayZero) {
+    const DateTimeValue morning(-1.25);
+    EXPECT_TRUE(DateTimeValue(-1.0) < morning && morning < DateTimeValue(0.0));
+    EXPECT_EQ((morning + DateTimeSpanValue(1)).value(), 0.25);
+    EXPECT_EQ((morning - DateTimeSpanValue(0.5)).value(), -2.75);
+    EXPECT_EQ((DateTimeValue(0.0) - morning).value(), 0.75);
+}
+
+TEST(DateTimeValue, ReadsAndWritesTexts) {
+    DateTimeValue date;
+    ASSERT_TRUE(date.parse(u"03.02.2002 13:05:00", DateTimeValue::Portion::Whole, 1031));
+    EXPECT_EQ(date.format(DateTimeValue::Portion::DateOnly, 1033), u"2/3/2002");
+    EXPECT_EQ(date.formatWithPattern(u"%Y-%m-%d %j"), u"2002-02-03 034");
+    EXPECT_EQ(date.formatDate(u"ddd 'day' d MMMM yy", 1033), u"Sun day 3 February 02");
+    EXPECT_EQ(date.formatTime(u"hh:mm tt", 1033), u"01:05 PM");
+    EXPECT_FALSE(date.parse(u"soon"));
+    EXPECT_EQ(date.format(), u"");
+}
+
+TEST(DateTimeSpanValue, GivesBackTheFieldsThatItWasSetFrom) {
+    DateTimeSpanValue span;
+    for (int minute = 0; minute < 60; ++minute) {
+        span.set(1, 7, minute, minute);
+        EXPECT_EQ(std::tuple(span.getHours(), span.getMinutes(), span.getSeconds()), std::tuple(7, minute, minute));
+    }
+    EXPECT_EQ(DateTimeSpanValue(-0.5).getHours(), -12);
+}
+
+}  // namespace
+}  // namespace orvelline
