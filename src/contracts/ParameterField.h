@@ -37,6 +37,7 @@ struct IParameterValues : ICollection<"C64E46EC-405D-11D3-9169-00902741EE7C"_gui
 };
 
 /// Everything here survives a deep copy and XML, since a prompt is written from the fields in the view state.
+/// Equals leaves out the field option and the default values, which the agents trim in the copy that they save.
 struct IParameterField : Interface<"86ACA0C0-3E06-11D3-9169-00902741EE7C"_guid, IField> {
     /// A number that the field keeps for its holder. The agents set it to 0 on the copy that they save.
     virtual HRESULT COMCALL getFieldOption(int32_t* option) noexcept = 0;
