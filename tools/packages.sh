@@ -3,7 +3,8 @@
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config libssl-dev libpugixml-dev nlohmann-json3-dev libstb-dev
     libcpp-httplib-dev duktape-dev libcli11-dev)
 NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils)
-BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" chromium fonts-liberation fonts-noto-cjk poppler-utils)
+BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" ccache chromium libgtest-dev libgmock-dev fonts-liberation fonts-noto-cjk poppler-utils)
+NODE_PACKAGES=(nodejs npm)  # unless Node.js came from elsewhere
 WINDOWS_PACKAGES=(cmake ninja-build ccache nlohmann-json3-dev libstb-dev googletest g++-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64)
 FUZZ_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev)

@@ -1,12 +1,11 @@
 #include "host/Page.h"
 
-#include <cstdio>
-
 #include "host/Automate.h"
 #include "host/ScriptEngine.h"
 #include "platform/Dispatch.h"
 #include "support/Boundary.h"
 #include "support/Escape.h"
+#include "support/StringHelpers.h"
 
 namespace orvelline::host {
 namespace {
@@ -72,15 +71,15 @@ void Prepare(duk_context* context, const PageProgram& program) {
 }
 
 std::string DescribeThrown(duk_context* context) {
-    char code[16] = "";
+    String code;
     if (duk_is_error(context, -1)) {
         if (duk_get_prop_string(context, -1, "number")) {
-            std::snprintf(code, sizeof code, " (0x%08X)", static_cast<uint32_t>(duk_get_int(context, -1)));
+            code = u" (0x" + ToHex(duk_get_int(context, -1), 8) + u")";
         }
         duk_pop(context);
     }
     duk_safe_to_string(context, -1);
-    return ToUtf8(ScriptText(context, -1)) + code;
+    return ToUtf8(ScriptText(context, -1) + code);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Text.h"
+#include "support/StringHelpers.h"
 
 namespace orvelline::host {
 namespace {
@@ -121,8 +121,8 @@ private:
     void checkDirective(std::string_view directive) const {
         String text = FoldCase(FromUtf8(directive));
         std::erase_if(text, [](char16_t c) { return IsWhitespace(c) || c == u'"'; });
-        const auto has = [&](StringView part) { return text.find(part) != text.npos; };
-        if (has(u"language=") && !has(u"language=jscript") && !has(u"language=javascript")) {
+        if (Contains(text, u"language=") && !Contains(text, u"language=jscript") &&
+            !Contains(text, u"language=javascript")) {
             throw PageError{line_, "the only language is JScript"};
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Enumerator.h"
 #include "support/Boundary.h"
+#include "support/StringHelpers.h"
 
 namespace orvelline::host {
 namespace {
@@ -40,12 +41,7 @@ public:
     }
 
 private:
-    Variant joined() const {
-        if (values_.empty()) return {};
-        String text = values_.front();
-        for (size_t i = 1; i < values_.size(); ++i) text.append(u", ").append(values_[i]);
-        return text;
-    }
+    Variant joined() const { return values_.empty() ? Variant() : JoinText(values_, u", "); }
 
     std::vector<String> values_;
 };

@@ -1,0 +1,182 @@
+#include "host/WebServer.h"
+
+#include <httplib.h>
+#include <poll.h>
+
+#include "host/Site.h"
+
+namespace orvelline::host {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr size_t kThreads = 64;  // A connection keeps its thread while it is open.
+constexpr auto kLongestIdle = 5s;
+constexpr auto kIdleStep = 50ms;
+
+// Whether all of the thread's current request has been read. What is left of one must not be taken for the next.
+thread_local bool requestConsumed = false;
+
+// The library would compress each answer, slowly, and cut ranges out of a page's.
+void Simplify(httplib::Request& request) {
+    request.headers.erase("Accept-Encoding");
+    request.ranges.clear();
+    const bool isChunked = request.has_header("Transfer-Encoding");
+    if (!isChunked && !request.has_header("Content-Length")) request.set_header("Content-Length", "0");
+    requestConsumed = !isChunked && request.get_header_value("Content-Length") == "0";
+}
+
+RequestData DataOf(const httplib::Request& request, std::string body) {
+    const size_t mark = request.target.find('?');
+    std::string host = request.has_header("Host") ? request.get_header_value("Host") : request.local_addr;
+    if (const size_t colon = host.rfind(':'); colon != host.npos && !host.ends_with(']')) host.resize(colon);
+    return {
+        .method = request.method,
+        .path = PercentDecode(request.target.substr(0, mark)),
+        .query = mark == request.target.npos ? "" : request.target.substr(mark + 1),
+        .body = std::move(body),
+        .headers = {request.headers.begin(), request.headers.end()},
+        .variables = {{"LOCAL_ADDR", request.local_addr},
+                      {"REMOTE_ADDR", request.remote_addr},
+                      {"SERVER_NAME", host},
+                      {"SERVER_PORT", std::to_string(request.local_port)},
+                      {"SERVER_PROTOCOL", request.version}},
+    };
+}
+
+void Send(ResponseData answer, httplib::Response& response) {
+    response.status = answer.status;
+    response.headers.insert(answer.headers.begin(), answer.headers.end());
+    // Only we know how the body is framed.
+    response.headers.erase("Content-Length");
+    response.headers.erase("Transfer-Encoding");
+    response.headers.emplace("Content-Type", answer.contentType.value_or(""));
+    response.body = std::move(answer.body);
+}
+
+}  // namespace
+
+class WebServer::Listener final : public httplib::Server {
+public:
+    explicit Listener(Site& site) : site_(site) {
+        new_task_queue = [this] { return std::make_unique<Workers>(*this).release(); };
+        set_idle_interval(kIdleStep);
+        set_tcp_nodelay(true);
+        set_payload_max_length(kLargestBody);
+        set_keep_alive_max_count(std::numeric_limits<int32_t>::max());
+        // The default, SO_REUSEPORT, would let a second host share the port unnoticed.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        set_pre_routing_handler([this](const auto& request, auto& response) { return route(request, response); });
+        // Only a handler that reads for itself may take a form of more than 8 KB.
+        Post("[^]*", [this](const httplib::Request& request, httplib::Response& response,
+                            const httplib::ContentReader& read) { Send(post(request, response, read), response); });
+        set_exception_handler(
+            [](const auto&, auto& response, auto) { Send(PlainAnswer(500, "The host failed"), response); });
+    }
+
+    // The library's queue holds five connections, fewer than one browser opens.
+    void lengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+    void askToStop() { stopping_ = true; }
+
+private:
+    // The accepting thread calls both of these, so a stop cannot come before the server runs.
+    class Workers final : public httplib::ThreadPool {
+    public:
+        explicit Workers(Listener& listener) : ThreadPool(kThreads), listener_(listener) {}
+
+        void enqueue(std::function<void()> connection) override {
+            ++listener_.connections_;
+            ThreadPool::enqueue(std::move(connection));
+            on_idle();
+        }
+        void on_idle() override {
+            if (listener_.stopping_ && listener_.svr_sock_ != INVALID_SOCKET) listener_.stop();
+        }
+
+    private:
+        Listener& listener_;
+    };
+
+    HandlerResponse route(const httplib::Request& request, httplib::Response& response) {
+        constexpr size_t kLongestPath = 1024;  // The library's pattern matching recurses for each character.
+        if (request.path.size() > kLongestPath) {
+            Send(PlainAnswer(404, "Not found"), response);
+        } else if (request.method == "GET" || request.method == "HEAD") {
+            Send(site_.answer(DataOf(request, {})), response);
+        } else if (request.method == "POST") {
+            return HandlerResponse::Unhandled;
+        } else {
+            Send(PlainAnswer(405, "Method not allowed"), response);
+            response.set_header("Allow", "GET, HEAD, POST");
+        }
+        return HandlerResponse::Handled;
+    }
+
+    ResponseData post(const httplib::Request& request, const httplib::Response& response,
+                      const httplib::ContentReader& read) {
+        if (request.is_multipart_form_data()) return PlainAnswer(415, "Multipart forms are not supported");
+        std::string body;
+        requestConsumed = read([&](const char* bytes, size_t size) {
+            body.append(bytes, size);
+            return body.size() <= kLargestBody;
+        });
+        if (requestConsumed) return site_.answer(DataOf(request, std::move(body)));
+        if (response.status != 413 && body.size() <= kLargestBody) return PlainAnswer(400, "The body cannot be read");
+        return PlainAnswer(413, "The body is larger than " + std::to_string(kLargestBody) + " bytes");
+    }
+
+    // An idle connection gives its thread up when the host stops, or when others are waiting for one.
+    bool awaitRequest(socket_t socket) const {
+        pollfd readable{socket, POLLIN};
+        for (auto idle = 0ms; idle < kLongestIdle && !stopping_; idle += kIdleStep) {
+            if (poll(&readable, 1, kIdleStep.count()) > 0) return true;
+            if (connections_ > kThreads && idle > kIdleStep) break;
+        }
+        return false;
+    }
+
+    bool process_and_close_socket(socket_t socket) override {
+        for (bool closed = false; !closed && awaitRequest(socket);) {
+            requestConsumed = false;
+            const bool isLast = connections_ > kThreads;
+            const bool answered = httplib::detail::process_client_socket(
+                socket, read_timeout_sec_, 0, write_timeout_sec_, 0,
+                [&](httplib::Stream& stream) { return process_request(stream, isLast, closed, Simplify); });
+            if (!answered || !requestConsumed || isLast) break;
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        --connections_;
+        return true;
+    }
+
+    Site& site_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<size_t> connections_ = 0;
+};
+
+WebServer::WebServer(Site& site, const std::string& address, int port) : listener_(std::make_unique<Listener>(site)) {
+    const int bound = port == 0                                ? listener_->bind_to_any_port(address)
+                      : listener_->bind_to_port(address, port) ? port
+                                                               : -1;
+    if (bound < 0) {
+        throw std::runtime_error("cannot listen on " + address + ", port " + std::to_string(port) +
+                                 ": the port is taken or reserved, or the address is not this machine's");
+    }
+    listener_->lengthenQueue();
+    url_ = "http://" + (address.find(':') == address.npos ? address : '[' + address + ']') + ':' +
+           std::to_string(bound) + '/';
+}
+
+WebServer::~WebServer() = default;
+
+void WebServer::run() {
+    if (!listener_->listen_after_bind()) throw std::runtime_error("cannot accept connections on " + url_);
+}
+
+void WebServer::stop() { listener_->askToStop(); }
+
+}  // namespace orvelline::host
