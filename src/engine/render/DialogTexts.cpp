@@ -15,6 +15,7 @@ constexpr DialogTexts kEnglish = {
     {u"File format", u"Report file", u"data only", u"Pages", u"All", u"Export",
      u"The report is saved as a PDF file. Open the file to print it.", u"Create PDF"},
     {u"Report viewers for the web", u"Back to the report"},
+    u"Views",
 };
 
 constexpr DialogTexts kGerman = {
@@ -25,6 +26,7 @@ constexpr DialogTexts kGerman = {
     {u"Dateiformat", u"Berichtsdatei", u"nur Daten", u"Seiten", u"Alle", u"Exportieren",
      u"Der Bericht wird als PDF-Datei gespeichert. Öffnen Sie die Datei, um sie zu drucken.", u"PDF erstellen"},
     {u"Berichtsanzeige für das Web", u"Zurück zum Bericht"},
+    u"Ansichten",
 };
 
 constexpr DialogTexts kSpanish = {
@@ -35,6 +37,7 @@ constexpr DialogTexts kSpanish = {
     {u"Formato de archivo", u"Archivo de informe", u"solo datos", u"Páginas", u"Todas", u"Exportar",
      u"El informe se guarda como archivo PDF. Abra el archivo para imprimirlo.", u"Crear PDF"},
     {u"Visores de informes para la web", u"Volver al informe"},
+    u"Vistas",
 };
 
 constexpr DialogTexts kFrench = {
@@ -45,6 +48,7 @@ constexpr DialogTexts kFrench = {
     {u"Format de fichier", u"Fichier de rapport", u"données seules", u"Pages", u"Toutes", u"Exporter",
      u"Le rapport est enregistré au format PDF. Ouvrez le fichier pour l’imprimer.", u"Créer le PDF"},
     {u"Visionneuses de rapports pour le Web", u"Retour au rapport"},
+    u"Vues",
 };
 
 constexpr DialogTexts kItalian = {
@@ -55,6 +59,7 @@ constexpr DialogTexts kItalian = {
     {u"Formato del file", u"File di report", u"solo dati", u"Pagine", u"Tutte", u"Esporta",
      u"Il report viene salvato come file PDF. Aprire il file per stamparlo.", u"Crea PDF"},
     {u"Visualizzatori di report per il Web", u"Torna al report"},
+    u"Viste",
 };
 
 constexpr DialogTexts kJapanese = {
@@ -65,6 +70,7 @@ constexpr DialogTexts kJapanese = {
     {u"ファイル形式", u"レポートファイル", u"データのみ", u"ページ", u"すべて", u"エクスポート",
      u"レポートは PDF ファイルとして保存されます。ファイルを開いて印刷してください。", u"PDF を作成"},
     {u"Web 用レポートビューア", u"レポートに戻る"},
+    u"ビュー",
 };
 
 constexpr DialogTexts kKorean = {
@@ -75,6 +81,7 @@ constexpr DialogTexts kKorean = {
     {u"파일 형식", u"보고서 파일", u"데이터만", u"페이지", u"모두", u"내보내기",
      u"보고서가 PDF 파일로 저장됩니다. 파일을 열어 인쇄하십시오.", u"PDF 만들기"},
     {u"웹용 보고서 뷰어", u"보고서로 돌아가기"},
+    u"보기",
 };
 
 constexpr DialogTexts kChinese = {
@@ -84,6 +91,7 @@ constexpr DialogTexts kChinese = {
     {u"文件格式", u"报表文件", u"仅数据", u"页码", u"全部", u"导出", u"报表将保存为 PDF 文件。请打开该文件进行打印。",
      u"创建 PDF"},
     {u"Web 报表查看器", u"返回报表"},
+    u"视图",
 };
 
 constexpr std::pair<LCID, const DialogTexts*> kLanguages[] = {

@@ -1,4 +1,5 @@
-// The words of the prompts, the export dialog and the credits, in the languages of the viewer's string table.
+// The words of the prompts, the export dialog, the credits and the menus, in the languages of the viewer's string
+// table.
 #pragma once
 
 #include "platform/Text.h"
@@ -21,6 +22,7 @@ struct DialogTexts {
     struct {
         StringView about, back;
     } credits;
+    StringView viewsMenu;
 };
 
 }  // namespace orvelline::engine

@@ -146,7 +146,7 @@ private:
     void writeBound(StringView label) {
         html_ << u"<div class=\"srrow\"><span>" << Escaped(label) << u"</span> ";
         writeEditor(label);
-        html_ << u" <label><input type=\"checkbox\" class=\"srincluded\" checked> "
+        html_ << u" <label class=\"srcheck\"><input type=\"checkbox\" class=\"srincluded\" checked> "
               << Escaped(texts_.parameters.included) << u"</label></div>\n";
     }
 

@@ -1,5 +1,6 @@
 #include "engine/render/ToolbarWriter.h"
 
+#include "engine/render/DialogTexts.h"
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/ResourceStrings.h"
@@ -47,13 +48,6 @@ constexpr StringView kToolbarRules =
     u".srbar .srmenuitems a{display:block;padding:5px 10px;color:inherit}\n";
 
 namespace {
-
-// The controls give these menus a caption that is only a name.
-constexpr std::pair<StringView, StringId> kMenuCaptions[] = {
-    {u"views", StringId::ViewListCommand},
-    {u"zoom", StringId::Zoom},
-    {u"tableexport", StringId::ExportTable},
-};
 
 constexpr StringView kLogoId = u"srlogo";
 constexpr int kMenuIconSize = 24;
@@ -196,10 +190,12 @@ private:
               << Escaped(link_.handler(WithTextOf(CommandOf(box), box))) << u"; return false }\">";
     }
 
+    // The controls give three of their menus a caption that is only a name.
     StringView captionFor(StringView name, StringView otherwise) const {
-        for (const auto& [known, text] : kMenuCaptions) {
-            if (name == known) return LoadResString(out_.settings.locale, text);
-        }
+        const LCID locale = out_.settings.locale;
+        if (name == u"views") return DialogTexts::For(locale).viewsMenu;
+        if (name == u"zoom") return LoadResString(locale, StringId::Zoom);
+        if (name == u"tableexport") return LoadResString(locale, StringId::ExportTable);
         return otherwise;
     }
 
