@@ -10,7 +10,7 @@ namespace orvelline::engine {
 template <class I>
 class FieldImpl : public CopyableData<I> {
 public:
-    using CopyableData<I>::CopyableImpl;
+    explicit FieldImpl(const ClassEntry& entry) : CopyableData<I>(entry) {}
 
     void describe(StringView name, ValueType type, StringView formulaName) {
         name_ = Bstr(name);
