@@ -60,10 +60,6 @@ struct IResponse : Interface<"D97A6DA0-A864-11CF-83BE-00A0C90C2BD8"_guid, IDispa
     virtual HRESULT COMCALL Pics(BSTR label) noexcept = 0;
     virtual HRESULT COMCALL get_CacheControl(BSTR* directives) noexcept = 0;
     virtual HRESULT COMCALL put_CacheControl(BSTR directives) noexcept = 0;
-    virtual HRESULT COMCALL get_CodePage(int32_t* codePage) noexcept = 0;
-    virtual HRESULT COMCALL put_CodePage(int32_t codePage) noexcept = 0;
-    virtual HRESULT COMCALL get_LCID(int32_t* locale) noexcept = 0;
-    virtual HRESULT COMCALL put_LCID(int32_t locale) noexcept = 0;
 };
 
 struct ISessionObject : Interface<"D97A6DA0-A865-11CF-83AF-00A0C90C2BD8"_guid, IDispatch> {

@@ -55,10 +55,6 @@ public:
     HRESULT COMCALL Pics(BSTR) noexcept override { return E_NOTIMPL; }
     HRESULT COMCALL get_CacheControl(BSTR*) noexcept override { return E_NOTIMPL; }
     HRESULT COMCALL put_CacheControl(BSTR) noexcept override { return E_NOTIMPL; }
-    HRESULT COMCALL get_CodePage(int32_t*) noexcept override { return E_NOTIMPL; }
-    HRESULT COMCALL put_CodePage(int32_t) noexcept override { return E_NOTIMPL; }
-    HRESULT COMCALL get_LCID(int32_t*) noexcept override { return E_NOTIMPL; }
-    HRESULT COMCALL put_LCID(int32_t) noexcept override { return E_NOTIMPL; }
 
 private:
     ResponseData data_;
