@@ -11,6 +11,7 @@
 #include "support/ComCall.h"
 #include "support/ErrorRecord.h"
 #include "support/ErrorReporter.h"
+#include "support/ErrorText.h"
 #include "support/StringHelpers.h"
 
 namespace orvelline {
@@ -122,6 +123,17 @@ TEST(Errors, OfAListAreShownByItsFirstFailingItem) {
     list->records.push_back(Query<IExtendedErrorRecord>(FailedStep().ErrorInfo()));
     list->records.push_back(Query<IExtendedErrorRecord>(FailedStep().ErrorInfo()));
     EXPECT_EQ(FindFailingRecord(record), list->records[1]);
+}
+
+TEST(Errors, AsPlainTextTellWhereTheyBegan) {
+    EXPECT_EQ(ErrorText(FailedStep(), {.code = true, .source = true}), u"<Component>: 0x80070005\na & b");
+    EXPECT_EQ(ErrorChainText(FailedStep(), {.place = true}), u"Outer (9)\n<step> failed\n\nInner (7)\na & b\n\na & b");
+
+    const auto converted = ToExtendedErrorRecord(MakeComError(FailInComponent(u"no")));
+    const test::Failure failure = FailureOf([&] { RaiseRecord(converted.get()); });
+    EXPECT_EQ(failure.hr, E_ACCESSDENIED);
+    EXPECT_EQ(failure.description, "<Component>: 0x80070005\nno");
+    EXPECT_EQ(FailureOf([] { RaiseResourceError(kGerman, E_FAIL, StringId{1}); }).description, "Unknown Error");
 }
 
 TEST(ErrorPage, IsShortUnlessTheSettingSaysOtherwise) {

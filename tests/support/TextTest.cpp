@@ -2,6 +2,7 @@
 
 #include "harness/Expect.h"
 #include "support/BstrFormatter.h"
+#include "support/BstrHelpers.h"
 #include "support/Escape.h"
 #include "support/Saturate.h"
 #include "support/StringHelpers.h"
@@ -47,6 +48,16 @@ TEST(BstrFormatter, ReplacesOnlyPlaceholdersThatHaveAnArgument) {
     for (const auto& [pattern, expected] : cases) {
         EXPECT_EQ(BstrFormatter(pattern).appendString(u"%2").appendInteger(-5).format(), expected);
     }
+}
+
+TEST(BstrHelpers, GiveNullForWhatIsNoStretchOfTheText) {
+    EXPECT_EQ(Substring(u"abc", 1), u"bc"sv);
+    for (const auto& [start, end] : {std::pair(-1, 2), {3, -1}, {1, 1}, {1, 4}}) {
+        EXPECT_TRUE(Substring(u"abc", start, end).isNull()) << start << ' ' << end;
+    }
+    EXPECT_TRUE(TrimBstr(u" \t").isNull());
+    EXPECT_TRUE(StartsWithAt(ConcatStrings({u"a", {}, u"bc"}), 1, u"bc"));
+    EXPECT_FALSE(StartsWithAt(Bstr(u"abc"), 4, u""));
 }
 
 TEST(Escape, LeavesNoWayOutOfThePlaceWhereTheTextStands) {
