@@ -4,6 +4,8 @@
 #include "controls/device/SorvaneImageCleaner.h"
 #include "controls/device/SorvaneImageHandler.h"
 #include "controls/device/SorvaneReportDeviceInfo.h"
+#include "controls/framework/SorvaneReportExportControl.h"
+#include "controls/framework/SorvaneReportServerControl.h"
 #include "controls/grid/ViewerColumnFormat.h"
 #include "controls/grid/ViewerColumnFormats.h"
 #include "controls/parts/SorvaneReportPartNode.h"
@@ -32,7 +34,9 @@ const ClassTable& ModuleClasses() {
         Serve<SorvaneReportPartNodes>(coclass::SorvaneReportPartNodes),
         Serve<SorvaneReportPartsDefinition>(coclass::SorvaneReportPartsDefinition),
         Serve<SorvaneImageHandler>(coclass::SorvaneImageHandler),
+        Serve<SorvaneReportServerControl>(coclass::SorvaneReportServerControl),
         Serve<SorvaneImageCleaner>(coclass::SorvaneImageCleaner),
+        Serve<SorvaneReportExportControl>(coclass::SorvaneReportExportControl),
         Serve<ViewerColumnFormats>(coclass::ViewerColumnFormats),
         Serve<ViewerColumnFormat>(coclass::ViewerColumnFormat),
     });

@@ -119,10 +119,13 @@ private:
     void navigateToReportPart(Navigation navigation, SourceSwitch how);
     void switchReportSource(const Variant& source, SourceSwitch how);
 
+    std::vector<ComPtr<IConnectionInfo>> unsureLogOnInfos(IConnectionInfos& logons);
     bool isLogonPromptRequired(IConnectionInfos& logons);
     bool isParameterPromptRequired(IParameterFields& fields) const;
     void renderLogonPrompt(IHtmlTextWriter& writer);
     void renderParameterPrompt(IHtmlTextWriter& writer);
+    void readLogonPromptAnswers();
+    void readParameterPromptAnswers();
     bool canShowPrompt() const;
     Bstr promptMarkup(IPromptRenderer& renderer, StringView argument, IUnknown* collection) const;
 

@@ -1,0 +1,190 @@
+// Asking the visitor for the logons and parameter values that a report lacks, and reading the answers.
+#include <algorithm>
+
+#include "contracts/ReportErrors.h"
+#include "controls/framework/ISorvaneReportServerControlImpl.h"
+#include "controls/framework/UserDefinedValues.h"
+#include "support/Items.h"
+#include "support/PromptFields.h"
+#include "support/PromptValue.h"
+#include "support/RequestValue.h"
+#include "support/ResourceStrings.h"
+#include "support/StringTokenizer.h"
+#include "support/WriteHtml.h"
+
+namespace orvelline {
+namespace {
+
+// Null means "never asked"; an empty password is an answer, and must not prompt again.
+bool LacksLogon(const ComPtr<IConnectionInfo>& logon) { return Get(logon, &IConnectionInfo::getPassword).isNull(); }
+
+bool LacksValue(const ComPtr<IField>& item) {
+    const auto field = TryQuery<IParameterField>(item);
+    const auto values = field ? Get(field, &IParameterField::getCurrentValues) : nullptr;
+    return !values || Get(values, &IParameterValues::get_Count) == 0;
+}
+
+void AddAnswer(IParameterField& field, const String& answer, LCID locale) {
+    const auto values = Get(field, &IParameterField::getCurrentValues);
+    const bool isList = Get(field, &IParameterField::getAllowMultipleValues);
+    try {
+        for (const String& item : isList ? SplitTokens(answer, u"_srMULT_") : std::vector{answer})
+            ParsePromptValue(&field, values.get(), item, locale);
+    } catch (const _com_error&) {
+        // What cannot be read is no answer, and a field that stays without one brings the prompt back.
+    }
+    Call(field, &IParameterField::putCurrentValues, values);
+}
+
+bool IsNetscape(BrowserClass browser) {
+    return browser == BrowserClass::Netscape6 || browser == BrowserClass::OtherNetscape ||
+           browser == BrowserClass::Gecko;
+}
+
+}  // namespace
+
+void ISorvaneReportServerControlImpl::checkPrompting(const _com_error& error) {
+    needsLogonPrompt_ = false;
+    needsParameterPrompt_ = false;
+    bool mayRetry = false;
+    if (IsParameterError(error.Error())) {
+        if (const auto fields = resetParameterFields()) {
+            needsParameterPrompt_ = isParameterPromptRequired(*fields);
+            if (needsParameterPrompt_) return;
+            mayRetry = !std::exchange(parameterRetryDone_, true);
+        }
+    } else if (IsLogonError(error.Error())) {
+        if (const auto logons = resetLogOnInfos()) {
+            needsLogonPrompt_ = isLogonPromptRequired(*logons);
+            if (needsLogonPrompt_) return;
+            mayRetry = !std::exchange(logonRetryDone_, true);
+        }
+    }
+    if (!mayRetry) RaiseErrorAt(error);
+    preRender();
+}
+
+// The connections that the report has asked for and not yet accepted stand last.
+std::vector<ComPtr<IConnectionInfo>> ISorvaneReportServerControlImpl::unsureLogOnInfos(IConnectionInfos& logons) {
+    auto items = Items(logons);
+    const int32_t unsure = getReportAgent().getUnsureConnsNum();
+    if (unsure < 0 || static_cast<size_t>(unsure) > items.size()) return {};
+    items.erase(items.begin(), items.end() - unsure);
+    return items;
+}
+
+ComPtr<IConnectionInfos> ISorvaneReportServerControlImpl::resetLogOnInfos() {
+    auto logons = getReportAgent().getLogOnInfos(true);
+    if (!logons) return nullptr;
+    for (const auto& logon : unsureLogOnInfos(*logons)) Call(logon, &IConnectionInfo::putPassword, nullptr);
+    MergeUserDefinedLogons(userLogons_.get(), *logons);
+    getReportAgent().setLogOnInfos(logons.get());
+    return logons;
+}
+
+ComPtr<IParameterFields> ISorvaneReportServerControlImpl::resetParameterFields() {
+    const auto current = getParameterFields();
+    if (!current) return nullptr;
+    auto fields = Get(current, &IParameterFields::Clone, true);
+    if (!fields) Raise(E_POINTER);
+    for (const auto& item : Items(*fields)) {
+        if (const auto field = TryQuery<IParameterField>(item))
+            Call(field, &IParameterField::putCurrentValues, nullptr);
+    }
+    MergeUserDefinedParameters(userParameters_.get(), *fields);
+    getReportAgent().setParameterFields(fields.get());
+    return fields;
+}
+
+bool ISorvaneReportServerControlImpl::isLogonPromptRequired(IConnectionInfos& logons) {
+    return isOwnForm_ && enableLogonPrompt_ && std::ranges::any_of(unsureLogOnInfos(logons), LacksLogon);
+}
+
+bool ISorvaneReportServerControlImpl::isParameterPromptRequired(IParameterFields& fields) const {
+    return isOwnForm_ && enableParameterPrompt_ && std::ranges::any_of(Items(fields), LacksValue);
+}
+
+void ISorvaneReportServerControlImpl::render(IHtmlTextWriter& writer) {
+    try {
+        renderPrompt(writer);
+    } catch (const _com_error& error) {
+        RaiseComposedErrorFrom(error.Error(), u"Error caught in ISorvaneReportServerControlImpl::render", error);
+    }
+}
+
+bool ISorvaneReportServerControlImpl::renderPrompt(IHtmlTextWriter& writer) {
+    if (needsLogonPrompt_) {
+        renderLogonPrompt(writer);
+    } else if (needsParameterPrompt_) {
+        renderParameterPrompt(writer);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ISorvaneReportServerControlImpl::canShowPrompt() const {
+    return getDeviceAdaptor() && !getDeviceAdaptor()->isMobileDevice();
+}
+
+void ISorvaneReportServerControlImpl::renderLogonPrompt(IHtmlTextWriter& writer) {
+    const auto logons = getDatabaseLogOnInfos();
+    if (!canShowPrompt()) return WriteHtml(writer, LoadResString(lcid_, StringId::LogonPromptNotSupported));
+    WriteHtml(writer, promptMarkup(*Create(coclass::LogonPromptRenderer), u"srprompt=logon", logons.get()));
+    needsLogonPrompt_ = false;
+}
+
+void ISorvaneReportServerControlImpl::renderParameterPrompt(IHtmlTextWriter& writer) {
+    const auto fields = getParameterFields();
+    if (!canShowPrompt()) return WriteHtml(writer, LoadResString(lcid_, StringId::ParameterPromptNotSupported));
+    const auto renderer = Create(coclass::ParameterPromptRenderer);
+    Call(Query<IParameterPromptRenderer>(renderer), &IParameterPromptRenderer::put_IsNetscapeBrowser,
+         IsNetscape(Get(findDevice(), &IRenderDevice::get_BrowserClass)));
+    WriteHtml(writer, promptMarkup(*renderer, u"srprompt=param", fields.get()));
+    needsParameterPrompt_ = false;
+}
+
+Bstr ISorvaneReportServerControlImpl::promptMarkup(IPromptRenderer& renderer, StringView argument,
+                                                   IUnknown* collection) const {
+    Call(renderer, &IPromptRenderer::put_Name, name_);
+    Call(renderer, &IPromptRenderer::put_EventLinkPrefix, getDeviceAdaptor()->getEventLinkPrefix());
+    Call(renderer, &IPromptRenderer::put_EventLinkSuffix, getDeviceAdaptor()->getEventLinkSuffix());
+    Call(renderer, &IPromptRenderer::put_PostBackArgument, argument);
+    Call(renderer, &IPromptRenderer::put_StyleSheetFileName, styleSheetFileName_);
+    Call(renderer, &IPromptRenderer::put_LCID, lcid_);
+    return Get(renderer, &IPromptRenderer::render, collection);
+}
+
+void ISorvaneReportServerControlImpl::readLogonPromptAnswers() {
+    const auto logons = getDatabaseLogOnInfos();
+    if (!logons) Raise(E_POINTER);
+    for (const auto& logon : Items(*logons)) {
+        if (!LacksLogon(logon)) continue;
+        const LogonTarget target(*logon);
+        Call(logon, &IConnectionInfo::putUserName,
+             GetRequestValue(request_.get(), RequestCollection::Form, target.userFieldName()));
+        Call(logon, &IConnectionInfo::putPassword,
+             GetRequestValue(request_.get(), RequestCollection::Form, target.passwordFieldName()));
+    }
+    getReportAgent().setLogOnInfos(logons.get());
+}
+
+void ISorvaneReportServerControlImpl::readParameterPromptAnswers() {
+    const auto fields = getParameterFields();
+    if (!fields) Raise(E_POINTER);
+    int32_t position = 0;
+    for (const auto& item : Items(*fields)) {
+        const auto field = TryQuery<IParameterField>(item);
+        if (!field) break;
+        const String answer =
+            GetRequestValue(request_.get(), RequestCollection::Form, ParameterFieldName(*field, position++));
+        if (answer != kNoPromptAnswer && LacksValue(item)) AddAnswer(*field, answer, lcid_);
+    }
+    if (isParameterPromptRequired(*fields)) {
+        needsParameterPrompt_ = true;
+    } else {
+        getReportAgent().setParameterFields(fields.get());
+    }
+}
+
+}  // namespace orvelline
