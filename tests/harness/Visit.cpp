@@ -1,0 +1,62 @@
+#include "harness/Visit.h"
+
+#include "contracts/ExtendedErrorInfo.h"
+#include "controls/framework/ViewStateCodec.h"
+
+namespace orvelline::test {
+namespace {
+
+std::string TakeErrorChain() {
+    std::string chain;
+    for (auto record = TryQuery<IExtendedErrorRecord>(TakeErrorInfo()); record;
+         record = Get(record, &IExtendedErrorRecord::get_InnerRecord)) {
+        chain += ToUtf8(Get(record, &IExtendedErrorRecord::get_Description)) + "\n";
+    }
+    return chain;
+}
+
+}  // namespace
+
+void SetReport(ISorvaneReportServerControl& control, StringView report) {
+    Call(control, &ISorvaneReportServerControl::put_ReportSource, report);
+}
+
+Visit::Visit(std::function<ComPtr<ISorvaneReportServerControl>()> page, Asking asking)
+    : page_(std::move(page)), asking_(std::move(asking)) {
+    send(asking_, std::nullopt);
+    asking_.session = exchange_->session();
+}
+
+Visit& Visit::get(const std::string& query) {
+    Asking asking = asking_;
+    asking.query = query;
+    return send(std::move(asking), std::nullopt);
+}
+
+Visit& Visit::post(const std::string& argument, FormFields fields) {
+    fields.emplace_back("SorvaneEventArgument", argument);
+    fields.emplace_back("SorvaneViewState", viewState_);
+    return send(asking_, fields);
+}
+
+Visit& Visit::send(Asking asking, const std::optional<FormFields>& form) {
+    control_ = page_();
+    if (form) {
+        const std::string name = ToUtf8(Get(control_, &ISorvaneServerControl::get_Name));
+        asking.form = EncodeForm(*form) + "&SorvaneEventTarget=" + name;
+    }
+    exchange_.emplace(asking);
+    result_ = control_->ProcessHttpRequest(exchange_->request(), exchange_->response(), exchange_->sessionArgument());
+    error_ = Failed(result_) ? TakeErrorChain() : "";
+
+    constexpr std::string_view kField = "name=\"SorvaneViewState\" value=\"";
+    if (size_t start = body().find(kField); start != std::string::npos) {
+        start += kField.size();
+        viewState_ = body().substr(start, body().find('"', start) - start);
+    }
+    return *this;
+}
+
+Bag Visit::state() const { return DecodeViewState(FromUtf8(viewState_)); }
+
+}  // namespace orvelline::test
