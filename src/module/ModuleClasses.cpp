@@ -12,6 +12,8 @@
 #include "controls/parts/SorvaneReportPartNodes.h"
 #include "controls/parts/SorvaneReportPartsDefinition.h"
 #include "controls/parts/SorvaneReportSmartTagInfoParser.h"
+#include "controls/viewer/SorvaneReportViewInfo.h"
+#include "controls/viewer/SorvaneReportViewer.h"
 
 namespace orvelline {
 
@@ -24,15 +26,22 @@ ClassEntry NotProgrammable(ClassEntry entry, StringView threadingModel) {
     return entry;
 }
 
+ClassEntry WithProgIdPrefix(ClassEntry entry, StringView prefix) {
+    entry.progIdPrefix = prefix;
+    return entry;
+}
+
 }  // namespace
 
 const ClassTable& ModuleClasses() {
     static const ClassTable classes({
         NotProgrammable(Serve<SorvaneReportSmartTagInfoParser>(coclass::SorvaneReportSmartTagInfoParser), u"both"),
         Serve<SorvaneReportDeviceInfo>(coclass::SorvaneReportDeviceInfo),
+        Serve<SorvaneReportViewer>(coclass::SorvaneReportViewer),
         Serve<SorvaneReportPartNode>(coclass::SorvaneReportPartNode),
         Serve<SorvaneReportPartNodes>(coclass::SorvaneReportPartNodes),
         Serve<SorvaneReportPartsDefinition>(coclass::SorvaneReportPartsDefinition),
+        WithProgIdPrefix(Serve<SorvaneReportViewInfo>(coclass::SorvaneReportViewInfo), u"SorvaneReport."),
         Serve<SorvaneImageHandler>(coclass::SorvaneImageHandler),
         Serve<SorvaneReportServerControl>(coclass::SorvaneReportServerControl),
         Serve<SorvaneImageCleaner>(coclass::SorvaneImageCleaner),

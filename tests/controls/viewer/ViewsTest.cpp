@@ -1,0 +1,111 @@
+#include "ViewerVisit.h"
+
+namespace orvelline::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kEurope[] = "brch=2&gnpath=/Europe&drillname=Europe";
+constexpr char kTargets[] = "subrpt=0:Targets:0:1:24-300&drillname=Goals";
+
+TEST(PageViewer, ReturnsToThePageAtWhichEachViewWasLeft) {
+    ViewerVisit visit;
+    visit.post("tb=gotopage&text=4").post(kEurope);
+    EXPECT_EQ(visit.pageLabel(), "1  of  1+");
+    EXPECT_THAT(visit.html(), Not(HasSubstr("Brazil")));
+
+    EXPECT_EQ(visit.post("tb=next").post("tb=views&index=0").pageNumber(), 4);
+    EXPECT_THAT(visit.post("tb=first").items(u"views"), ElementsAre("Main Report", "Europe"));
+    EXPECT_EQ(visit.post("tb=views&index=1").pageNumber(), 2);
+    EXPECT_EQ(visit.view(), "2 Europe");
+    EXPECT_EQ(visit.post("tb=views").pageNumber(), 1);
+    EXPECT_EQ(visit.view(), "");
+}
+
+TEST(PageViewer, ListsEachViewOnceUnderTheBestNameThatItHas) {
+    ViewerVisit visit;
+    for (const char* command : {kEurope, "brch=0&gnpath=/Americas", "brch=1-0", "brch=3&drillname=<b>%26",
+                                "subrpt=0:Targets", "brch=0&drillname=Americas", kTargets, kEurope}) {
+        visit.post(command);
+        if (command == std::string_view("brch=0&drillname=Americas")) visit.post("tb=views&index=0");
+    }
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe", "/Americas", "1-0", "<b>&", "Targets",
+                                                   "Targets.Americas", "Goals", "Targets.Europe"));
+    EXPECT_THAT(visit.html(), HasSubstr("<option>&lt;b&gt;&amp;</option>"));
+    EXPECT_EQ(visit.post("tb=views&index=0").post(kEurope).selectedItem(u"views"), "Europe");
+    EXPECT_EQ(visit.items(u"views").size(), 9u);
+}
+
+TEST(PageViewer, RestoresASubreportViewWithItsPlaceAndContainingGroup) {
+    using I = ISorvaneReportViewInfo;
+    ViewerVisit visit;
+    visit.post(kEurope).post(kTargets).post("brch=1&gnpath=/Asia&drillname=Asia").post("tb=views&index=0");
+    const auto info = visit.post("tb=views&index=3").info();
+    EXPECT_EQ(visit.view(), "Targets: 1 Asia");
+    EXPECT_EQ(Get(info, &I::get_GroupNamePath), u"/Asia");
+    EXPECT_EQ(Get(info, &I::get_GroupLevel), 1);
+    EXPECT_EQ(Get(info, &I::get_SubreportContainingGroupPath), u"2");
+    EXPECT_THAT((std::vector{Get(info, &I::get_SubreportPageNumber), Get(info, &I::get_SubreportXPos),
+                             Get(info, &I::get_SubreportYPos)}),
+                ElementsAre(1, 24, 300));
+    EXPECT_THAT(visit.html(), HasSubstr("Manager"));
+}
+
+TEST(PageViewer, DrillsIntoTheBarThatWasClickedAndIgnoresAMiss) {
+    ViewerVisit visit;
+    const std::string firstBar = visit.find("coord=[0-9]+-[0-9]+") + "&pagenumber=1";
+    for (const char* miss : {"coord=", "coord=7&pagenumber=1", "coord=99999-99999&pagenumber=1", "subrpt="})
+        EXPECT_EQ(visit.post(miss).view(), "") << miss;
+    EXPECT_EQ(visit.post(firstBar).view(), "0 Americas");
+    EXPECT_THAT(visit.events(), ElementsAre("OnDrill(1, 0, Americas, /Americas)"));
+    EXPECT_EQ(visit.selectedItem(u"views"), "Americas");
+}
+
+TEST(PageViewer, OpensTreeBranchesAndGoesToAGroupsPageWithoutLeavingTheView) {
+    ViewerVisit visit;
+    EXPECT_THAT(visit.html(), Not(HasSubstr("grp=2-0")));
+    EXPECT_THAT(visit.post("grow=2").post("grp=2&drillname=Europe").html(), HasSubstr("grp=2-0"));
+    EXPECT_THAT(visit.html(), testing::ContainsRegex("srmarked\"[^>]*><a [^>]*>Europe"));
+    EXPECT_GT(visit.pageNumber(), 1);
+    EXPECT_EQ(visit.view(), "");
+    EXPECT_THAT(visit.post(kEurope).post("tb=views&index=0").html(), Not(HasSubstr("grp=2-0")));
+}
+
+TEST(PageViewer, FollowsBookmarksWithinTheReportAndOutOfIt) {
+    const auto toEurope = [](Viewer& viewer) { Call(viewer, &Viewer::NavigateTo, u"/Europe", u"Region;Country"); };
+    ViewerVisit visit;
+    visit.post("tb=last").post("", toEurope);
+    EXPECT_EQ(visit.view(), "2 Europe");
+    EXPECT_EQ(visit.pageLabel(), "1  of  1+") << "the main report's page count is not the group's";
+    EXPECT_THAT(visit.html(), HasSubstr("srmarked\""));
+
+    EXPECT_EQ(visit.post(kTargets).post("", toEurope).view(), "2 Europe");
+    EXPECT_EQ(visit.post("navbookmark=&name=SalesChart").selectedItem(u"views"), "Main Report");
+    EXPECT_EQ(visit.view(), "");
+
+    visit.post("navbookmark=&name=Item&uri=stock").post("tb=next");
+    EXPECT_THAT(visit.html(), HasSubstr("Stock by warehouse"));
+    EXPECT_THAT(visit.items(u"views"), Not(testing::Contains("Europe")));
+}
+
+TEST(PageViewer, NamesTheStepsThroughWhichABadCommandFailed) {
+    const struct {
+        const char* command;
+        const char* step;
+    } cases[] = {
+        {"tb=views&index=5", "onViewListInternal failed"},
+        {"brch=one", "onDrillDownInternal failed"},
+        {"grp=one", "onGroupTreeNavigateInternal failed"},
+    };
+    const ScopedSetting detail(u"ErrorInfo", u"long");
+    for (const auto& each : cases) {
+        ViewerVisit visit;
+        EXPECT_EQ(visit.tryPost(each.command), E_FAIL) << each.command;
+        EXPECT_THAT(visit.html(), testing::AllOf(HasSubstr("handleSorvaneEvent failed"), HasSubstr(each.step)));
+    }
+}
+
+}  // namespace
+}  // namespace orvelline::test
