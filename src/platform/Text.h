@@ -24,6 +24,8 @@ bool IsValidUtf8(std::string_view bytes);
 // The narrow code page: the system's on Windows, UTF-8 elsewhere.
 std::string ToNarrow(StringView text);
 String FromNarrow(std::string_view bytes);
+// Code page 932. What it lacks becomes a question mark.
+std::string ToShiftJis(StringView text);
 
 // Lower case, also beyond ASCII, one code unit for one.
 char16_t FoldCase(char16_t c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/export/Export.h"
 #include "engine/report/DataContext.h"
 #include "engine/report/PageContent.h"
 #include "engine/report/ReportError.h"
@@ -123,7 +124,11 @@ HRESULT COMCALL ReportSource::getPageContent(IPageRequestContext* request, VARIA
     });
 }
 
-HRESULT COMCALL ReportSource::exportDocument(IExportOptions*, IRequestContext*, VARIANT*) noexcept { return E_NOTIMPL; }
+HRESULT COMCALL ReportSource::exportDocument(IExportOptions* options, IRequestContext* context,
+                                             VARIANT* document) noexcept {
+    return Answer(document,
+                  [&] { return SafeArray::OfBytes(Export(report_.view(context), report_.locale(), options)); });
+}
 
 HRESULT COMCALL ReportSource::getReportPartsContent(IReportPartRequestContext*, VARIANT*) noexcept { return E_NOTIMPL; }
 

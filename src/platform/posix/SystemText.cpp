@@ -1,4 +1,8 @@
 // The texts that Windows has of its own: the narrow code page, and the messages of HRESULTs (in English only).
+#include <memory>
+
+#include <iconv.h>
+
 #include "platform/ComError.h"
 
 namespace orvelline {
@@ -51,6 +55,26 @@ constexpr Message kMessages[] = {
 
 std::string ToNarrow(StringView text) { return ToUtf8(text); }
 String FromNarrow(std::string_view bytes) { return FromUtf8(bytes); }
+
+std::string ToShiftJis(StringView text) {
+    iconv_t opened = iconv_open("CP932", "UTF-16LE");
+    if (reinterpret_cast<intptr_t>(opened) == -1) throw _com_error(E_FAIL);
+    const std::unique_ptr<void, int (*)(iconv_t)> converter(opened, iconv_close);
+
+    std::string bytes(2 * text.size(), '\0');
+    char* out = bytes.data();
+    size_t room = bytes.size();
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+    size_t left = 2 * text.size();
+    while (left > 0 && iconv(opened, &in, &left, &out, &room) == static_cast<size_t>(-1)) {
+        *out++ = '?';
+        --room;
+        in += 2;
+        left -= 2;
+    }
+    bytes.resize(bytes.size() - room);
+    return bytes;
+}
 
 String SystemMessage(HRESULT hr, LANGID language) {
     constexpr LANGID kNeutral = 0x00;

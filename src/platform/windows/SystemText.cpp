@@ -18,15 +18,22 @@ String FormatWith(Formatter formatter, const CalendarTime& time, LCID lcid, cons
 
 }  // namespace
 
-std::string ToNarrow(StringView text) {
+namespace {
+
+std::string ToCodePage(StringView text, UINT codePage) {
     auto convert = [&](char* out, size_t room) {
-        return WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(text.data()),
+        return WideCharToMultiByte(codePage, 0, reinterpret_cast<const wchar_t*>(text.data()),
                                    static_cast<int>(text.size()), out, static_cast<int>(room), nullptr, nullptr);
     };
     std::string bytes(convert(nullptr, 0), '\0');
     convert(bytes.data(), bytes.size());
     return bytes;
 }
+
+}  // namespace
+
+std::string ToNarrow(StringView text) { return ToCodePage(text, CP_ACP); }
+std::string ToShiftJis(StringView text) { return ToCodePage(text, 932); }
 
 String FromNarrow(std::string_view bytes) {
     String text(bytes.size(), u'\0');

@@ -1,0 +1,54 @@
+// Pages as text in fixed-width columns, with a form feed between them.
+#include <algorithm>
+
+#include "engine/export/Export.h"
+#include "engine/export/PageRows.h"
+
+namespace orvelline::engine {
+namespace {
+
+constexpr int kPixelsPerLetter = 7;
+
+std::string ToLatin1(StringView text) {
+    std::string bytes;
+    for (char16_t c : text) {
+        const bool isSecondOfPair = (c & 0xFC00) == 0xDC00;
+        const bool isNarrowSpace = c == 0x202F;  // Between the thousands of a French number.
+        if (!isSecondOfPair) bytes.push_back(isNarrowSpace ? ' ' : c <= 0xFF ? static_cast<char>(c) : '?');
+    }
+    return bytes;
+}
+
+// In both character sets a byte takes one column. A text that is too long pushes the rest along, and loses nothing.
+std::string Line(const Row& row, std::string (*encode)(StringView)) {
+    std::string line;
+    int right = 0;
+    for (const RowCell& cell : row.cells) {
+        const std::string text = encode(OnOneLine(cell.value.text));
+        const int left = right / kPixelsPerLetter;
+        right += cell.width;
+        if (text.empty()) continue;
+        const int start =
+            IsNumeric(cell.value.type) ? right / kPixelsPerLetter - 2 - static_cast<int>(text.size()) : left;
+        const int earliest = line.empty() ? 0 : static_cast<int>(line.size()) + 1;
+        line.resize(static_cast<size_t>(std::max(start, earliest)), ' ');
+        line += text;
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+std::string WritePlainText(const ExportedPages& pages) {
+    const auto encode = pages.locale.name.starts_with(u"ja") ? ToShiftJis : ToLatin1;
+    std::string text;
+    for (int32_t number = pages.first; number <= pages.last; ++number) {
+        const Page page = pages.view.page(number);
+        if (number > pages.first) text += '\f';
+        for (const Row& row : RowsOf(page)) text += Line(row, encode);
+        text += "\r\n" + encode(page.footer) + "\r\n";
+    }
+    return text;
+}
+
+}  // namespace orvelline::engine
