@@ -10,18 +10,6 @@ namespace orvelline {
 namespace windows {
 namespace {
 
-template <class Step>
-HRESULT Attempt(Step step) noexcept {
-    try {
-        step();
-        return S_OK;
-    } catch (const _com_error& error) {
-        return error.Error();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-}
-
 void SetKey(const String& key, StringView text) { SetRegistryText(HKEY_CLASSES_ROOT, key, u"", text); }
 void RemoveKey(const String& key) { RegDeleteTreeW(HKEY_CLASSES_ROOT, Wide(key).c_str()); }
 
@@ -57,41 +45,39 @@ ComPtr<ITypeLib> TypeLibrary() {
 
 }  // namespace
 
-HRESULT RegisterClasses(const ClassTable& classes, const GUID& typeLibrary) noexcept {
-    return Attempt([&] {
-        for (const ClassEntry& entry : classes.entries()) {
-            WriteProgIds(entry);
-            WriteClassKey(entry, typeLibrary);
-        }
-    });
+void IgnoreThreadNotifications(void* instance) noexcept { DisableThreadLibraryCalls(static_cast<HMODULE>(instance)); }
+
+void RegisterClasses(const ClassTable& classes, const GUID& typeLibrary) {
+    for (const ClassEntry& entry : classes.entries()) {
+        WriteProgIds(entry);
+        WriteClassKey(entry, typeLibrary);
+    }
 }
 
-void UnregisterClasses(const ClassTable& classes) noexcept {
-    Attempt([&] {
-        for (const ClassEntry& entry : classes.entries()) {
-            for (const String& key : {entry.versionedProgId(), entry.progId(), ClassKey(entry)}) RemoveKey(key);
-        }
-    });
+void UnregisterClasses(const ClassTable& classes) {
+    for (const ClassEntry& entry : classes.entries()) {
+        for (const String& key : {entry.versionedProgId(), entry.progId(), ClassKey(entry)}) RemoveKey(key);
+    }
 }
 
-HRESULT RegisterTypeLibrary() noexcept {
-    return Attempt([] { Require(RegisterTypeLib(TypeLibrary().get(), Wide(ModulePath()).data(), nullptr)); });
-}
+void RegisterTypeLibrary() { Require(RegisterTypeLib(TypeLibrary().get(), Wide(ModulePath()).data(), nullptr)); }
 
-void UnregisterTypeLibrary() noexcept {
-    Attempt([] {
-        const ComPtr<ITypeLib> library = TypeLibrary();
-        TLIBATTR* about = nullptr;
-        Require(library->GetLibAttr(&about));
-        UnRegisterTypeLib(about->guid, about->wMajorVerNum, about->wMinorVerNum, about->lcid, about->syskind);
-        library->ReleaseTLibAttr(about);
-    });
+void UnregisterTypeLibrary() {
+    const ComPtr<ITypeLib> library = TypeLibrary();
+    TLIBATTR* about = nullptr;
+    Require(library->GetLibAttr(&about));
+    UnRegisterTypeLib(about->guid, about->wMajorVerNum, about->wMinorVerNum, about->lcid, about->syskind);
+    library->ReleaseTLibAttr(about);
 }
 
 HRESULT LoadTypeInfo(const GUID& dualInterface, ITypeInfo** info) noexcept {
-    return Attempt([&] {
-        Require(TypeLibrary()->GetTypeInfoOfGuid(ToSdk(dualInterface), reinterpret_cast<::ITypeInfo**>(info)));
-    });
+    try {
+        return TypeLibrary()->GetTypeInfoOfGuid(ToSdk(dualInterface), reinterpret_cast<::ITypeInfo**>(info));
+    } catch (const _com_error& error) {
+        return error.Error();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 }  // namespace windows

@@ -26,7 +26,7 @@ public:
 
 private:
     static HRESULT Create(const GUID& clsid, ComPtr<IXMLDOMDocument>& document) {
-        return CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IidOf<IXMLDOMDocument>(), document.putVoid());
+        return CoCreateInstance(clsid, nullptr, CLSCTX_ALL, kDomDocumentId, document.putVoid());
     }
 
     std::array<GUID, 3> classes_;

@@ -7,6 +7,9 @@
 
 namespace orvelline::windows {
 
+inline constexpr GUID kDomDocumentId = "2933BF81-7B36-11D2-B20E-00C04F983E60"_guid;
+inline constexpr GUID kDomElementId = "2933BF86-7B36-11D2-B20E-00C04F983E60"_guid;
+
 // Empty, of the family that suits the calling thread's apartment, and of the newest generation that is installed.
 ComPtr<IXMLDOMDocument> CreateDomDocument();
 

@@ -68,11 +68,6 @@ inline ::VARIANT ToSdk(const Variant& value) { return std::bit_cast<::VARIANT>(v
 inline ::BSTR* Receive(Bstr& text) { return reinterpret_cast<::BSTR*>(text.put()); }
 inline ::VARIANT* Receive(Variant& value) { return reinterpret_cast<::VARIANT*>(value.put()); }
 
-template <class SdkInterface>
-GUID IidOf() {
-    return std::bit_cast<GUID>(__uuidof(SdkInterface));
-}
-
 inline void Require(HRESULT hr) {
     if (Failed(hr)) throw _com_error(hr);
 }

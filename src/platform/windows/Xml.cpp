@@ -190,7 +190,7 @@ XmlParseError ErrorOf(IXMLDOMDocument& document) {
 
 XmlElement XmlElement::FromNode(IUnknown* node) {
     ComPtr<IUnknown> element;
-    if (node) node->QueryInterface(IidOf<IXMLDOMElement>(), element.putVoid());
+    if (node) node->QueryInterface(kDomElementId, element.putVoid());
     return {std::move(element), nullptr};
 }
 

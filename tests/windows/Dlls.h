@@ -1,0 +1,40 @@
+// The DLLs of build/dist, as a user installs them.
+#pragma once
+
+#include <cstdio>
+
+#include "harness/Expect.h"
+#include "harness/Servers.h"
+#include "platform/windows/Sdk.h"
+
+namespace orvelline::test {
+
+inline String FullPath(StringView path) {
+    wchar_t full[MAX_PATH];
+    return windows::FromWide({full, GetFullPathNameW(windows::Wide(path).c_str(), MAX_PATH, full, nullptr)});
+}
+
+inline String ViewerDll() { return FullPath(ProjectPath(u"build/dist/win64/Orvelline.DLL")); }
+inline String EngineDll() { return FullPath(ProjectPath(u"build/dist/win64/SorvaneEngine.DLL")); }
+
+// What the command prints. It must succeed.
+inline std::string RunCommand(const String& command) {
+    FILE* pipe = _wpopen(windows::Wide(command + u" 2>&1").c_str(), L"rt");
+    std::string output;
+    for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+    EXPECT_EQ(_pclose(pipe), 0) << ToUtf8(command) << '\n' << output;
+    return output;
+}
+
+// Keeps a DLL registered for as long as it lives.
+class Registration {
+public:
+    explicit Registration(const String& dll) : quoted_(u'"' + dll + u'"') { RunCommand(u"regsvr32 /s " + quoted_); }
+    Registration(const Registration&) = delete;
+    ~Registration() { RunCommand(u"regsvr32 /s /u " + quoted_); }
+
+private:
+    String quoted_;
+};
+
+}  // namespace orvelline::test
