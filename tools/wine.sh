@@ -17,7 +17,8 @@ case "$1" in
     wineserver -k || true
     wineserver -w
     wineserver -p
-    wine64 wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
+    # The first program makes the prefix. COM's service starts here, or it would hold on to a test's output.
+    wine64 net start RpcSs </dev/null >"$WINEPREFIX/start.log" 2>&1
     ;;
 --stop) wineserver -k || true ;;
 *) exec wine64 "$@" ;;

@@ -71,7 +71,7 @@ TEST(Errors, WithoutARecordGetTheStandardText) {
     EXPECT_EQ(FailureOf([] {
                   Create(Coclass<IUnknown>{GUID_NULL, u"Missing"});
               }).description,
-              ToUtf8(SystemMessage(REGDB_E_CLASSNOTREG)) + " - Missing");
+              ToUtf8(_com_error(REGDB_E_CLASSNOTREG).ErrorMessage()) + " - Missing");
 }
 
 TEST(Errors, OfAnotherKindLeaveTheBoundaryAsUnexpected) {

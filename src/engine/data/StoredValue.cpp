@@ -97,6 +97,13 @@ void SaveValue(const XmlElement& element, const Variant& value, ISerializationCo
 Variant LoadValue(const XmlElement& element, ISerializationContext* context) {
     if (element.attribute(kNilAttribute)) return Bstr();
     Variant value = ReadVariantProperty(element, nullptr, context);
+    if (value.type() == VT_R8) {
+        // The system's conversion may miss the last digit.
+        const std::string digits = ToUtf8(element.leadingText().value_or(u""));
+        double exact = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exact);
+        if (error == std::errc() && end == digits.data() + digits.size()) return exact;
+    }
     if (value.type() != VT_BSTR) return value;
     return RestoreText(BstrView(value.get().bstrVal));
 }
