@@ -97,10 +97,7 @@ test('a visitor clicks through the sales sample', async (t) => {
     await t.test('the chart, a subreport and the view list', async () => {
         await choose(page, 'views', 'Main Report');
         await press(page, 'Go to First Page');
-        const chart = sheet(page).locator('img[usemap]');
-        const [left, top, right, bottom] = (await page.locator('area').nth(2).getAttribute('coords')).split(',').map(Number);
-        const box = await chart.boundingBox();
-        await postBack(page, () => page.mouse.click(box.x + (left + right) / 2, box.y + (top + bottom) / 2));
+        await follow(page, page.locator('.srchart a[title^=Europe]'));
         assert.equal(await shownView(page), 'Europe');
         await press(page, 'Go to Next Page');
 

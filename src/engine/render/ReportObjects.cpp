@@ -13,7 +13,7 @@ constexpr StringView kReportObjectRules =
     u".srchart div,.srchart a{position:absolute;overflow:hidden;text-overflow:ellipsis;text-align:center}\n"
     u".srchart a:hover{background:rgba(255,255,255,.3)}\n"
     u".srchart .srtick{text-align:right}\n"
-    u".srchart .srvalue{color:#1d2733;white-space:nowrap}\n"
+    u".srchart .srvalue{color:#1d2733;white-space:nowrap;text-shadow:0 0 2px #fff,0 0 2px #fff,0 0 2px #fff}\n"
     u".srchart .srcaption,.srcrosstab caption{font-size:13px;font-weight:600;line-height:24px;color:#1d2733;"
     u"text-align:left;white-space:nowrap}\n"
     u".srcrosstab{width:100%;table-layout:fixed;border-collapse:collapse;font:inherit;color:inherit}\n"

@@ -34,6 +34,7 @@ constexpr StringView kToolbarRules =
     u".srband a:hover{outline:1px solid #b4c6d9}\n"
     u".srbar input,.srbar select{flex:0 1 auto;min-width:36px;box-sizing:border-box;height:24px;margin:0;padding:0 4px;"
     u"font:inherit;color:inherit;background:#fff;border:1px solid #c3ccd7;border-radius:3px}\n"
+    u".srband select{width:auto!important;min-width:72px;max-width:180px}\n"
     u".srbar .srlabel{padding:0 6px}\n"
     u".srbar .srgap{flex:0 1 8px;height:20px}\n"
     u".srbar .srline{margin-right:6px;border-right:1px solid #d5dbe3}\n"

@@ -39,7 +39,7 @@ TEST(PageViewer, SearchesForwardFromTheNextPageAndHighlightsTheHit) {
     ViewerVisit visit;
     visit.post("tb=search&text=fika");
     EXPECT_GT(visit.pageNumber(), 1);
-    EXPECT_THAT(visit.html(), testing::ContainsRegex("srmarked\"[^>]*>Fika"));
+    EXPECT_THAT(visit.find("srmarked\"[^>]*>[^<]*"), HasSubstr("Fika"));
     EXPECT_THAT(visit.events(), ElementsAre("OnToolbarCommand(search, fika)"));
     EXPECT_EQ(visit.post("tb=last").toolbarText(u"searchtext"), "fika");
 

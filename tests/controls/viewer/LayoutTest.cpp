@@ -1,6 +1,9 @@
 #include <regex>
 
 #include "ViewerVisit.h"
+#include "contracts/HtmlTextWriter.h"
+#include "engine/EngineClasses.h"
+#include "support/Boundary.h"
 
 namespace orvelline::test {
 namespace {
@@ -88,12 +91,30 @@ TEST(ViewerLayout, DoesNotDriftWhenAViewerIsUsedAgain) {
     }
 }
 
-TEST(ViewerLayout, ShowsAPromptInPlaceOfTheReportUntilItIsAnswered) {
+TEST(ViewerLayout, ShowsAPromptInPlaceOfTheReport) {
     for (const char16_t* report : {u"payroll", u"orders"}) {
-        const ViewerVisit visit([=](Viewer& viewer) { Call(viewer, &Viewer::put_ReportSource, report); });
+        const ViewerVisit visit([=](Viewer& viewer) { SetReport(viewer, report); });
         EXPECT_THAT(visit.html(), HasSubstr("srprompt="));
         EXPECT_EQ(Skeleton(visit.html()), "");
     }
+}
+
+class WriterWithNoRoomForThePage final : public ComObject<IHtmlTextWriter> {
+    HRESULT COMCALL getText(BSTR* text) noexcept override { return Answer(text, u""); }
+    HRESULT COMCALL Write(const char16_t* text) noexcept override {
+        return Contains(ViewOf(text), u"class=\"srsheet") ? E_OUTOFMEMORY : S_OK;
+    }
+};
+
+TEST(ViewerLayout, FailsWhenThePageCannotBeWritten) {
+    static const ClassTable failing({Serve<WriterWithNoRoomForThePage>(coclass::SorvaneHTMLTextWriter)});
+    RegisterServer(failing);
+    const Visit visit(coclass::SorvaneReportViewer, [](Viewer& viewer) { SetReport(viewer, u"sales"); });
+    RegisterServer(engine::EngineClasses());
+    EXPECT_EQ(visit.result(), E_FAIL);
+    EXPECT_THAT(visit.error(),
+                HasSubstr("Error caught in ISorvaneReportViewerImpl::render\nrenderNetscape6Content failed\n"
+                          "renderIEContent failed\nrenderPage failed\n"));
 }
 
 // A separator is "|", and a greyed button has "-" in front.

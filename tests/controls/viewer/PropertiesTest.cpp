@@ -69,7 +69,7 @@ TEST(ViewerProperties, AZoomFactorWaitsForTheRequestAndThenBeatsTheUsers) {
 
 TEST(ViewerProperties, WithoutDrillDownThePageHasNoSuchLinks) {
     const ViewerVisit visit([](Viewer& viewer) { viewer.put_IsEnableDrillDown(VARIANT_FALSE); });
-    EXPECT_THAT(visit.html(), testing::Not(testing::ContainsRegex("brch=|coord=|subrpt=")));
+    EXPECT_EQ(visit.find("brch=|coord=|subrpt="), "");
 }
 
 TEST(ViewInfo, IsCreatedByItsOwnProgIdAndKeepsEachValueApart) {

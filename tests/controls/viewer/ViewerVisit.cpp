@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "contracts/ControlClasses.h"
+#include "support/Items.h"
 
 namespace orvelline::test {
 namespace {
@@ -31,38 +31,34 @@ void Listen(Viewer& viewer, EventHandler handler) {
     Get(point, &IConnectionPoint::Advise, MakeEventSink(events, std::move(handler)));
 }
 
-ViewerVisit::ViewerVisit(PageScript script, Asking asking) : script_(std::move(script)), asking_(std::move(asking)) {
-    CheckHR(request({}));
+ViewerVisit::ViewerVisit(PageScript script, Asking asking)
+    : script_(std::move(script)),
+      visit_(
+          coclass::SorvaneReportViewer, [this](Viewer& viewer) { setUp(viewer); }, std::move(asking)) {
+    EXPECT_EQ(visit_.result(), S_OK) << error();
+}
+
+void ViewerVisit::setUp(Viewer& viewer) {
+    events_.clear();
+    Listen(viewer, [this](DISPID event, DispatchCall& call) {
+        for (const auto& [known, name] : kHandledEvents) {
+            if (event == static_cast<DISPID>(known)) events_.push_back(name + ArgumentsBeforeHandled(call));
+        }
+    });
+    SetReport(viewer, u"sales");
+    viewer.put_IsOwnPage(VARIANT_TRUE);
+    if (script_) script_(viewer);
+    if (once_) once_(viewer);
 }
 
 ViewerVisit& ViewerVisit::post(const std::string& argument, const PageScript& once) {
-    CheckHR(tryPost(argument, once));
+    EXPECT_EQ(tryPost(argument, once), S_OK) << argument << ": " << error();
     return *this;
 }
 
 HRESULT ViewerVisit::tryPost(const std::string& argument, const PageScript& once) {
-    constexpr std::string_view kField = "name=\"SorvaneViewState\" value=\"";
-    const size_t start = html().find(kField) + kField.size();
-    asking_.form = EncodeForm({{"SorvaneEventTarget", "SorvaneViewer"},
-                               {"SorvaneEventArgument", argument},
-                               {"SorvaneViewState", html().substr(start, html().find('"', start) - start)}});
-    return request(once);
-}
-
-HRESULT ViewerVisit::request(const PageScript& once) {
-    viewer_ = Create(coclass::SorvaneReportViewer);
-    events_ = std::make_shared<std::vector<std::string>>();
-    Listen(*viewer_, [log = events_](DISPID event, DispatchCall& call) {
-        for (const auto& [known, name] : kHandledEvents) {
-            if (event == static_cast<DISPID>(known)) log->push_back(name + ArgumentsBeforeHandled(call));
-        }
-    });
-    Call(viewer_, &Viewer::put_ReportSource, u"sales");
-    Call(viewer_, &Viewer::put_IsOwnPage, true);
-    if (script_) script_(*viewer_);
-    if (once) once(*viewer_);
-    exchange_.emplace(asking_);
-    return viewer_->ProcessHttpRequest(exchange_->request(), exchange_->response(), exchange_->sessionArgument());
+    once_ = once;
+    return visit_.post(argument).result();
 }
 
 std::string ViewerVisit::find(const std::string& pattern) const {
@@ -80,11 +76,7 @@ std::string ViewerVisit::view() const {
 }
 
 std::vector<ComPtr<IToolbarControl>> ViewerVisit::toolbarControls() const {
-    const auto list = Get(Get(viewer_, &Viewer::get_Toolbar), &IToolbar::getControls);
-    std::vector<ComPtr<IToolbarControl>> controls;
-    for (int32_t index = 0; index < Get(list, &IToolbarControls::get_Count); ++index)
-        controls.push_back(Get(list, &IToolbarControls::get_Item, index));
-    return controls;
+    return Items(*Get(Get(viewer(), &Viewer::get_Toolbar), &IToolbar::getControls));
 }
 
 template <class Control>
@@ -106,8 +98,7 @@ std::string ViewerVisit::toolbarText(StringView box) const {
 std::vector<std::string> ViewerVisit::items(StringView list) const {
     const auto strings = Get(control<IToolbarComboBoxControl>(list), &IToolbarComboBoxControl::getItems);
     std::vector<std::string> texts;
-    for (int32_t index = 0; index < Get(strings, &IStrings::get_Count); ++index)
-        texts.push_back(ToUtf8(Get(strings, &IStrings::get_Item, index)));
+    for (const Bstr& item : Items(*strings)) texts.push_back(ToUtf8(item));
     return texts;
 }
 

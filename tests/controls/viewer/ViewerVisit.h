@@ -5,9 +5,8 @@
 
 #include "contracts/ReportViewer.h"
 #include "controls/viewer/ViewContext.h"
-#include "harness/Exchange.h"
 #include "harness/Expect.h"
-#include "harness/Servers.h"
+#include "harness/Visit.h"
 #include "platform/Events.h"
 #include "support/ComCall.h"
 #include "support/ResourceStrings.h"
@@ -25,20 +24,22 @@ class ViewerVisit {
 public:
     // Makes the first request. The script runs before every request.
     explicit ViewerVisit(PageScript script = {}, Asking asking = {});
+    ViewerVisit(const ViewerVisit&) = delete;
 
-    // Posts an event, after a script for this request alone. A failure is raised.
+    // Posts an event, after a script for this request alone. A failure fails the test.
     ViewerVisit& post(const std::string& argument, const PageScript& once = {});
     HRESULT tryPost(const std::string& argument, const PageScript& once = {});
 
     // All of these are about the last request.
-    const ComPtr<Viewer>& viewer() const { return viewer_; }
-    const Exchange& exchange() const { return *exchange_; }
-    const std::string& html() const { return exchange_->body(); }
+    ComPtr<Viewer> viewer() const { return visit_.control<Viewer>(); }
+    const Exchange& exchange() const { return visit_.exchange(); }
+    const std::string& html() const { return visit_.body(); }
+    const std::string& error() const { return visit_.error(); }
     std::string find(const std::string& pattern) const;
     // Those that a sink can handle, as "OnNavigate(2)".
-    const std::vector<std::string>& events() const { return *events_; }
+    const std::vector<std::string>& events() const { return events_; }
 
-    ComPtr<ISorvaneReportViewInfo> info() const { return Get(viewer_, &Viewer::get_CurrentViewInfo); }
+    ComPtr<ISorvaneReportViewInfo> info() const { return Get(viewer(), &Viewer::get_CurrentViewInfo); }
     int32_t pageNumber() const { return Get(info(), &ISorvaneReportViewInfo::get_PageNumber); }
     // "Subreport: path name", as far as the view has them.
     std::string view() const;
@@ -50,15 +51,14 @@ public:
     std::string selectedItem(StringView list) const;
 
 private:
-    HRESULT request(const PageScript& once);
+    void setUp(Viewer& viewer);
     template <class Control>
     ComPtr<Control> control(StringView id) const;
 
     PageScript script_;
-    Asking asking_;
-    ComPtr<Viewer> viewer_;
-    std::optional<Exchange> exchange_;
-    std::shared_ptr<std::vector<std::string>> events_;
+    PageScript once_;
+    std::vector<std::string> events_;
+    Visit visit_;
 };
 
 }  // namespace orvelline::test

@@ -26,11 +26,9 @@ TEST(PageViewer, ReturnsToThePageAtWhichEachViewWasLeft) {
 
 TEST(PageViewer, ListsEachViewOnceUnderTheBestNameThatItHas) {
     ViewerVisit visit;
-    for (const char* command : {kEurope, "brch=0&gnpath=/Americas", "brch=1-0", "brch=3&drillname=<b>%26",
-                                "subrpt=0:Targets", "brch=0&drillname=Americas", kTargets, kEurope}) {
-        visit.post(command);
-        if (command == std::string_view("brch=0&drillname=Americas")) visit.post("tb=views&index=0");
-    }
+    visit.post(kEurope).post("brch=0&gnpath=/Americas").post("brch=1-0").post("brch=3&drillname=<b>%26");
+    visit.post("subrpt=0:Targets").post("brch=0&drillname=Americas");
+    visit.post("tb=views&index=0").post(kTargets).post(kEurope);
     EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe", "/Americas", "1-0", "<b>&", "Targets",
                                                    "Targets.Americas", "Goals", "Targets.Europe"));
     EXPECT_THAT(visit.html(), HasSubstr("<option>&lt;b&gt;&amp;</option>"));
@@ -67,7 +65,7 @@ TEST(PageViewer, OpensTreeBranchesAndGoesToAGroupsPageWithoutLeavingTheView) {
     ViewerVisit visit;
     EXPECT_THAT(visit.html(), Not(HasSubstr("grp=2-0")));
     EXPECT_THAT(visit.post("grow=2").post("grp=2&drillname=Europe").html(), HasSubstr("grp=2-0"));
-    EXPECT_THAT(visit.html(), testing::ContainsRegex("srmarked\"[^>]*><a [^>]*>Europe"));
+    EXPECT_THAT(visit.find("srmarked\"[^>]*><a [^>]*>[^<]*"), testing::EndsWith("Europe"));
     EXPECT_GT(visit.pageNumber(), 1);
     EXPECT_EQ(visit.view(), "");
     EXPECT_THAT(visit.post(kEurope).post("tb=views&index=0").html(), Not(HasSubstr("grp=2-0")));
@@ -90,6 +88,19 @@ TEST(PageViewer, FollowsBookmarksWithinTheReportAndOutOfIt) {
     EXPECT_THAT(visit.items(u"views"), Not(testing::Contains("Europe")));
 }
 
+TEST(PageViewer, FailsANavigationThatNoReportAnswers) {
+    const auto viewer = Create(coclass::SorvaneReportViewer);
+    Call(viewer, &Viewer::NavigateTo, u"", u"Region");
+    const Exchange exchange;
+    EXPECT_EQ(viewer->ProcessHttpRequest(exchange.request(), exchange.response(), exchange.sessionArgument()), E_FAIL);
+}
+
+TEST(PageViewer, ChangesTheViewInTheRequestInWhichANewFormulaResetIt) {
+    const auto filter = [](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"{Sales.Amount} > 10"); };
+    EXPECT_EQ(ViewerVisit().post(kTargets, filter).view(), "Targets:");
+    EXPECT_EQ(ViewerVisit().post(kEurope).post("tb=views&index=0", filter).view(), "");
+}
+
 TEST(PageViewer, NamesTheStepsThroughWhichABadCommandFailed) {
     const struct {
         const char* command;
@@ -99,11 +110,10 @@ TEST(PageViewer, NamesTheStepsThroughWhichABadCommandFailed) {
         {"brch=one", "onDrillDownInternal failed"},
         {"grp=one", "onGroupTreeNavigateInternal failed"},
     };
-    const ScopedSetting detail(u"ErrorInfo", u"long");
     for (const auto& each : cases) {
         ViewerVisit visit;
         EXPECT_EQ(visit.tryPost(each.command), E_FAIL) << each.command;
-        EXPECT_THAT(visit.html(), testing::AllOf(HasSubstr("handleSorvaneEvent failed"), HasSubstr(each.step)));
+        EXPECT_THAT(visit.error(), testing::AllOf(HasSubstr("handleSorvaneEvent failed"), HasSubstr(each.step)));
     }
 }
 
