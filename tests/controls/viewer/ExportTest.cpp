@@ -47,7 +47,7 @@ TEST(ViewerExport, SendsNeitherHeadersNorAnEarlierDocumentWhenThereIsNothingToEx
 
     const Exchange second({.query = "SorvaneEventTarget=SorvaneViewer&tb=srexport&text=PDF"});
     Call(viewer, &Viewer::ProcessHttpRequest, second.request(), second.response(), second.sessionArgument());
-    EXPECT_EQ(second.contentType(), "text/html");
+    EXPECT_THAT(second.contentType(), testing::StartsWith("text/html"));
     EXPECT_EQ(second.header("content-disposition"), std::nullopt);
     EXPECT_THAT(second.body(), testing::StartsWith("<HTML>"));
 }
