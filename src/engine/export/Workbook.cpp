@@ -79,7 +79,8 @@ public:
         std::string xml =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?mso-application progid=\"Excel.Sheet\"?>\r\n"
             "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-            "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\r\n<Styles>";
+            "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\r\n"
+            R"(<Styles><Style ss:ID="Default" ss:Name="Normal"><Alignment/><Font/><Interior/><NumberFormat/></Style>)";
         for (size_t i = 0; i < styles_.size(); ++i)
             xml += "<Style ss:ID=\"s" + std::to_string(i) + "\">" + styles_[i] + "</Style>";
         return xml + "</Styles>\r\n<Worksheet ss:Name=\"Report\"><Table>\r\n" + table_ +

@@ -62,7 +62,7 @@ void AppendMoment(String& text, const CalendarTime& time, StringView pattern) {
 }  // namespace
 
 const ReportLocale& ReportLocale::Named(StringView name) {
-    for (const StringView wanted : {name, name.substr(0, name.find_first_of(u"-_"))}) {
+    for (const StringView wanted : {name, name.substr(0, name.find_first_of(u"-_;"))}) {
         for (const ReportLocale& locale : kLocales) {
             if (EqualsIgnoreCase(locale.name, wanted)) return locale;
         }

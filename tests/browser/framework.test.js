@@ -1,0 +1,87 @@
+// Prompts, exports, failures and shared keys, through the host.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import test from 'node:test';
+import {makeFolder, openPage, postBack, screenshot, startHost} from './harness.js';
+
+const settings = {PayrollPassword: 'sample'};
+
+async function logOn(page, password) {
+    await page.fill('[name^="User-"]', 'ann');
+    await page.fill('[name^="Password-"]', password);
+    await page.press('[name^="Password-"]', 'Enter');
+}
+
+function pdfText(bytes) {
+    return execFileSync('pdftotext', ['-layout', '-', '-'], {input: bytes, encoding: 'utf8'});
+}
+
+test('a logon prompt returns until the logon is right', async (t) => {
+    const page = await openPage(t, await startHost(t, {settings}), 'logon.asp');
+    await screenshot(page, 'logon-prompt');
+    await postBack(page, () => logOn(page, 'guess'));
+    assert.doesNotMatch(await page.content(), /guess|Salary/);
+    await postBack(page, () => logOn(page, 'sample'));
+    assert.match(await page.innerText('body'), /Salary/);
+});
+
+test('a parameter prompt posts lists, ranges and null', async (t) => {
+    const page = await openPage(t, await startHost(t), 'parameters.asp');
+    await screenshot(page, 'parameter-prompt');
+    await page.getByLabel('Europe').check();
+    await page.getByLabel('Middle East').check();
+    await page.getByLabel('From').fill('2025-03-01');
+    await page.getByLabel('To', {exact: true}).fill('2025-03-31');
+    await page.getByLabel('Smallest amount').fill('100.5');
+    await page.getByLabel('Unpaid orders only?').selectOption('false');
+    await page.getByLabel('No value', {exact: true}).check();
+    await postBack(page, () => page.getByRole('button', {name: 'Show report'}).click());
+    const text = await page.innerText('body');
+    assert.match(text, /Europe.*Middle East/s);
+    assert.doesNotMatch(text, /Americas/);
+    assert.deepEqual([...new Set(text.match(/\d\d(?=\/\d\d\/2025)/g))], ['03']);
+});
+
+test('the export control streams every format', async (t) => {
+    const host = await startHost(t);
+    for (const format of ['report', 'word', 'excel', 'rtf', 'pdf', 'records', 'text']) {
+        const response = await fetch(`${host.url}export.asp?format=${format}`);
+        assert.match(response.headers.get('content-disposition'), /filename=sales\./);
+        const bytes = Buffer.from(await response.arrayBuffer());
+        assert.match(format === 'pdf' ? pdfText(bytes) : bytes.toString(), /Middle East/, format);
+    }
+});
+
+test('the export control streams after its prompt', async (t) => {
+    const page = await openPage(t, await startHost(t, {settings}), 'export.asp?format=rtf&report=payroll');
+    const [download] = await Promise.all([page.waitForEvent('download'), logOn(page, 'sample')]);
+    assert.equal(download.suggestedFilename(), 'payroll.rtf');
+    assert.match(fs.readFileSync(await download.path(), 'latin1'), /^\{\\rtf1.*Salary/s);
+});
+
+test('a failure gives the error page and a log entry', async (t) => {
+    const log = path.join(makeFolder(t), 'errors.log');
+    const host = await startHost(t, {settings: {ErrorLogFile: log}, reports: {}});
+    const response = await fetch(`${host.url}viewer.asp`);
+    assert.equal(response.status, 500);
+    assert.match(await response.text(), /srExceptionText/);
+    assert.match(fs.readFileSync(log, 'utf16le'), /^\uFEFF\r\nError:.*sales/s);
+});
+
+test('hosts that share the key answer each other\'s post-backs', async (t) => {
+    const [first, second, stranger] = await Promise.all(
+        ['1', '1', '2'].map((digit) => startHost(t, {settings: {ViewStateKey: digit.repeat(64)}})));
+    const next = async (host, page) => {
+        const body = new URLSearchParams({
+            SorvaneViewState: /name="SorvaneViewState" value="([^"]*)"/.exec(page)[1],
+            SorvaneEventTarget: 'SorvaneViewer',
+            SorvaneEventArgument: 'tb=next',
+        });
+        return (await fetch(`${host.url}viewer.asp`, {method: 'POST', body})).text();
+    };
+    const page = await (await fetch(`${first.url}viewer.asp`)).text();
+    assert.match(await next(first, await next(second, page)), /Page 3 of/);
+    assert.match(await next(stranger, page), /another key/);
+});

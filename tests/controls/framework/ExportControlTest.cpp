@@ -1,0 +1,76 @@
+#include "Pages.h"
+
+namespace orvelline::test {
+namespace {
+
+Visit Export(StringView report, ExportFormat format, bool asAttachment = false, Asking asking = {}) {
+    return Visit(
+        coclass::SorvaneReportExportControl,
+        [=](ISorvaneReportExportControl& control) {
+            SetExport(control, report, format);
+            Call(control, &ISorvaneReportExportControl::put_ExportAsAttachment, asAttachment);
+        },
+        std::move(asking));
+}
+
+TEST(ExportControl, StreamsEveryFormatUnderItsHeaders) {
+    const struct {
+        ExportFormat format;
+        bool asAttachment;
+        const char *language, *type, *disposition, *start;
+    } cases[] = {
+        {ExportFormat::Pdf, false, "en", "application/pdf", "", "%PDF"},
+        {ExportFormat::Pdf, true, "en", "application/pdf", "inline; filename=SorvaneViewer.pdf", "%PDF"},
+        {ExportFormat::RichText, false, "en", "application/rtf", "attachment; filename=SorvaneViewer.rtf", "{\\rtf1"},
+        {ExportFormat::Word, true, "en", "application/msword", "inline; filename=SorvaneViewer.doc", "{\\rtf1"},
+        {ExportFormat::Excel, false, "en", "application/vnd.ms-excel", "", "<?xml"},
+        {ExportFormat::ExcelRecords, true, "en", "application/vnd.ms-excel", "inline; filename=SorvaneViewer.xls",
+         "<?xml"},
+        {ExportFormat::Report, false, "en", "application/x-rpt", "", "{\"title\""},
+        {ExportFormat::Text, false, "de", "text/plain; charset=iso-8859-1", "", "Sales by region"},
+        {ExportFormat::Text, true, "ja", "text/download; charset=shift_jis", "inline; filename=SorvaneViewer.txt",
+         "Sales by region"},
+    };
+    for (const auto& each : cases) {
+        const Visit visit = Export(u"sales", each.format, each.asAttachment, {.language = each.language});
+        EXPECT_EQ(visit.exchange().contentType(), each.type) << visit.error();
+        EXPECT_EQ(visit.exchange().header("content-disposition").value_or(""), each.disposition);
+        EXPECT_TRUE(visit.body().starts_with(each.start)) << each.type;
+    }
+}
+
+TEST(ExportControl, ExportsOnceItsPromptIsAnswered) {
+    const PayrollPassword password;
+    Visit visit = Export(u"payroll", ExportFormat::Text, true);
+    EXPECT_EQ(visit.exchange().contentType(), "text/html");
+    EXPECT_FALSE(visit.exchange().header("content-disposition"));
+    EXPECT_THAT(visit.post("srprompt=logon", kPayrollLogon).body(), StartsWith("Payroll"));
+}
+
+TEST(ExportControl, AFailureIsAnErrorPageAndNoDownload) {
+    const std::function<void(ISorvaneReportExportControl&)> pages[] = {
+        [](auto& control) { SetReport(control, u"sales"); },
+        [](auto& control) { SetExport(control, u"", ExportFormat::Pdf); },
+        [](auto& control) { SetExport(control, u"sales", static_cast<ExportFormat>(4)); },
+        [](auto& control) {
+            SetExport(control, u"sales", ExportFormat::RichText);
+            Call(control, &ISorvaneReportServerControl::put_SelectionFormula, u"{Sales.Nothing} = 1");
+        },
+    };
+    for (const auto& page : pages) {
+        const Visit visit(coclass::SorvaneReportExportControl, page);
+        EXPECT_TRUE(Failed(visit.result()));
+        EXPECT_THAT(visit.body(), HasSubstr("srExceptionText"));
+        EXPECT_FALSE(visit.exchange().header("content-disposition"));
+    }
+}
+
+TEST(ExportControl, ExportsAgainWhenItIsReused) {
+    const Visit visit = Export(u"stock", ExportFormat::Text);
+    const Exchange again;
+    EXPECT_EQ(Process(*visit.control(), again), S_OK);
+    EXPECT_EQ(again.body(), visit.body());
+}
+
+}  // namespace
+}  // namespace orvelline::test

@@ -1,0 +1,95 @@
+#include "Pages.h"
+#include "contracts/ReportErrors.h"
+
+namespace orvelline::test {
+namespace {
+
+using I = ISorvaneReportServerControl;
+
+FormFields OrderAnswers(const std::string& least) {
+    return {{"promptex-Regions0", "Europe_srMULT__srMULT_Middle East"},
+            {"promptex-Period1", "[date(2025,1,1)_srRANGE_Date( 2025, 12, 31 )]"},
+            {"promptex-Least2", least},
+            {"promptex-UnpaidOnly3", "false"},
+            {"promptex-Customer4", "_srNULL_"}};
+}
+
+TEST(ParameterPrompt, ReturnsUntilEveryAnswerIsUsableAndAgainOnRefresh) {
+    Visit visit = View(u"orders");
+    for (const char* unusable : {"_srEMPTY_", "much", "-1"}) {
+        EXPECT_THAT(visit.post("srprompt=param", OrderAnswers(unusable)).body(), HasSubstr("promptex-Least2"))
+            << visit.error();
+    }
+    EXPECT_THAT(visit.post("srprompt=param", OrderAnswers("0")).body(), HasSubstr("Middle East")) << visit.error();
+    EXPECT_THAT(visit.body(), Not(HasSubstr("Americas")));
+    EXPECT_THAT(visit.post("tb=next").body(), HasSubstr("Page 2 of"));
+    EXPECT_THAT(visit.post("tb=refresh").body(), HasSubstr("promptex-Least2"));
+}
+
+TEST(ParameterPrompt, DoesNotReturnOnRefreshWhenValuesAreReused) {
+    Visit visit(coclass::SorvaneReportViewer, [](auto& viewer) {
+        SetReport(viewer, u"orders");
+        Call(viewer, &I::put_ReuseParameterValuesOnRefresh, true);
+    });
+    EXPECT_THAT(visit.post("srprompt=param", OrderAnswers("0")).post("tb=refresh").body(), HasSubstr("Page 1 of"));
+}
+
+TEST(ParameterPrompt, CannotOverruleWhatThePageGave) {
+    Visit visit(coclass::SorvaneReportViewer, [](auto& viewer) {
+        SetReport(viewer, u"orders");
+        const auto value = Create(coclass::DiscreteValue);
+        Call(value, &IDiscreteValue::putValue, u"Americas");
+        const auto field = Create(coclass::ParameterField);
+        Call(field, &IField::putName, u"REGIONS");
+        Call(Get(field, &IParameterField::getCurrentValues), &IParameterValues::Add, value);
+        const auto fields = Create(coclass::ParameterFields);
+        Call(fields, &IFields::Add, field);
+        Call(viewer, &I::put_ParameterFields, fields);
+    });
+    EXPECT_THAT(visit.post("srprompt=param", OrderAnswers("0")).body(), HasSubstr("Page 1 of")) << visit.error();
+    EXPECT_THAT(visit.body(), HasSubstr("Americas"));
+    EXPECT_THAT(visit.body(), Not(HasSubstr("Europe")));
+    EXPECT_THAT(visit.post("tb=next").body(), HasSubstr("Page 2 of"));
+}
+
+TEST(LogonPrompt, GivesWayToTheReportsErrorWhereItCannotHelp) {
+    const PayrollPassword password;
+    const std::function<void(I&)> pages[] = {
+        [](I& control) { Call(control, &I::put_EnableLogonPrompt, false); },
+        [](I& control) { Call(control, &I::put_IsOwnForm, false); },
+        [](I& control) { SetLogon(control, u"ann", u"wrong"); },
+    };
+    for (const auto& page : pages) {
+        const Visit visit(coclass::SorvaneReportViewer, [&](I& viewer) {
+            SetReport(viewer, u"payroll");
+            page(viewer);
+        });
+        EXPECT_EQ(visit.result(), kLogonRequired);
+        EXPECT_THAT(visit.body() + visit.error(), Not(HasSubstr("wrong")));
+    }
+}
+
+TEST(Prompts, AreAMessageOnADeviceThatCannotShowThem) {
+    for (const char* device : {"jdk", "DoCoMo/1.0/N503i"}) {
+        const Asking asking{.userAgent = device};
+        EXPECT_THAT(View(u"payroll", asking).body(), HasSubstr("Database Logon prompting is not supported.")) << device;
+        EXPECT_THAT(View(u"orders", asking).body(), HasSubstr("Parameter prompting is not supported.")) << device;
+    }
+}
+
+TEST(PlainControl, PromptsInEveryRequestAndForTheLogonFirst) {
+    const PayrollPassword password;
+    const auto open = [](StringView report) {
+        return Visit(coclass::SorvaneReportServerControl, [=](I& control) {
+            if (!report.empty()) SetReport(control, report);
+            Call(control, &I::put_EnableLogonPrompt, report != u"orders");
+            Call(control, &I::put_EnableParameterPrompt, true);
+        });
+    };
+    EXPECT_THAT(open(u"payroll").post("srprompt=logon", kPayrollLogon).body(), HasSubstr("Password-HR01Payroll"));
+    EXPECT_THAT(open(u"orders").body(), HasSubstr("promptex-Regions0"));
+    EXPECT_THAT(open(u"").error(), StartsWith("Programming Error"));
+}
+
+}  // namespace
+}  // namespace orvelline::test

@@ -1,0 +1,80 @@
+#include <nlohmann/json.hpp>
+
+#include "contracts/ReportSource.h"
+#include "harness/Expect.h"
+#include "harness/Servers.h"
+#include "support/ComCall.h"
+
+namespace orvelline::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Export : public testing::Test {
+protected:
+    Export() {
+        folder_.write(u"odd.json", R"({"title": "Odd {title}", "table": "T", "data": "odd.csv", "rowsPerPage": 2,
+            "filter": "{T.Text} <> 'hidden'",
+            "fields": [{"name": "Text", "type": "text"}, {"name": "Day", "type": "date"}, {"name": "Sum", "type": "number"}]})");
+        folder_.write(
+            u"odd.csv",
+            "Text,Day,Sum\n=1+1,2026-01-31,1234.5\n</Data>&(\\){},1850-01-01,\nhidden,,0\n\"é日\x01\n€\",,-2\n");
+    }
+
+    std::string file(ExportFormat format, StringView language = u"en", int32_t first = 0, int32_t last = 0) {
+        const auto source = Get(Create(coclass::ReportClientDocumentFactory), &IReportSourceFactory::createReportSource,
+                                u"odd", Variant(), nullptr, language);
+        const auto range = Create(coclass::PDFExportFormatOptions);
+        Call(range, &IPageRangeOptions::putFirstPage, first);
+        Call(range, &IPageRangeOptions::putLastPage, last);
+        const auto options = Create(coclass::ExportOptions);
+        Call(options, &IExportOptions::putFormatType, format);
+        Call(options, &IExportOptions::putFormatOptions, range);
+        const Variant document = Get(source, &IReportSource::exportDocument, options, nullptr);
+        const auto bytes = ElementsOf<char>(document.get().parray);
+        return {bytes.begin(), bytes.end()};
+    }
+
+private:
+    ScratchFolder folder_;
+    ScopedSetting reports_{u"ReportDirectory", folder_.path()};
+};
+
+TEST_F(Export, KeepsEveryTextAText) {
+    const struct {
+        ExportFormat format;
+        const char* expected;
+    } cases[] = {
+        {ExportFormat::Pdf, R"((</Data>&\(\\\){}) Tj)"},
+        {ExportFormat::Pdf, "(\xE9?  \x80) Tj"},
+        {ExportFormat::RichText, R"(</Data>&(\\)\{\}\cell)"},
+        {ExportFormat::RichText, R"(\u233?\u26085?  \u8364?\cell)"},
+        {ExportFormat::Excel, R"(<Data ss:Type="String">=1+1</Data>)"},
+        {ExportFormat::Excel, R"(<Data ss:Type="Number">1234.5</Data>)"},
+        {ExportFormat::ExcelRecords, "&lt;/Data&gt;&amp;"},
+        {ExportFormat::ExcelRecords, R"(<Data ss:Type="DateTime">2026-01-31T00:00:00</Data>)"},
+        {ExportFormat::ExcelRecords, "é日 \n€"},
+        {ExportFormat::Text, "\xE9?  ?"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT(file(each.format), HasSubstr(each.expected));
+        EXPECT_THAT(file(each.format), Not(HasSubstr("hidden")));
+    }
+    EXPECT_THAT(file(ExportFormat::Text, u"ja-JP"), HasSubstr("\x93\xFA"));
+}
+
+TEST_F(Export, HoldsThePagesAskedFor) {
+    const auto records = [&](int32_t first, int32_t last) {
+        return nlohmann::json::parse(file(ExportFormat::Report, u"de", first, last))["records"];
+    };
+    EXPECT_EQ(records(0, 0).size(), 3U);
+    EXPECT_EQ(records(2, 99).size(), 1U);
+    EXPECT_EQ(records(1, 1).dump(), R"([["=1+1","2026-01-31",1234.5],["</Data>&(\\){}","1850-01-01",null]])");
+    EXPECT_THAT(file(ExportFormat::Pdf, u"en", 2, 2), HasSubstr("/Count 1/"));
+    EXPECT_EQ(FailureOf([&] { records(3, 0); }).hr, E_INVALIDARG);
+    EXPECT_EQ(FailureOf([&] { records(2, 1); }).hr, E_INVALIDARG);
+}
+
+}  // namespace
+}  // namespace orvelline::test
