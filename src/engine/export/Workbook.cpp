@@ -46,8 +46,7 @@ TypedData DataOf(const Cell& cell) {
 const char* LookOf(RowStyle style) {
     switch (style) {
         case RowStyle::Title: return R"(<Font ss:Bold="1" ss:Size="16" ss:Color="#1F5F99"/>)";
-        case RowStyle::Heading:
-            return R"(<Font ss:Bold="1" ss:Color="#FFFFFF"/><Interior ss:Color="#1F5F99" ss:Pattern="Solid"/>)";
+        case RowStyle::Heading: return R"(<Font ss:Bold="1" ss:Color="#1F5F99"/>)";
         case RowStyle::Total: return R"(<Font ss:Bold="1"/>)";
         case RowStyle::Plain: break;
     }
