@@ -8,6 +8,7 @@
 #include "controls/framework/SorvaneReportServerControl.h"
 #include "controls/grid/ViewerColumnFormat.h"
 #include "controls/grid/ViewerColumnFormats.h"
+#include "controls/interactive/SorvaneReportInteractiveViewer.h"
 #include "controls/parts/SorvaneReportPartNode.h"
 #include "controls/parts/SorvaneReportPartNodes.h"
 #include "controls/parts/SorvaneReportPartsDefinition.h"
@@ -42,6 +43,7 @@ const ClassTable& ModuleClasses() {
         Serve<SorvaneReportPartNodes>(coclass::SorvaneReportPartNodes),
         Serve<SorvaneReportPartsDefinition>(coclass::SorvaneReportPartsDefinition),
         WithProgIdPrefix(Serve<SorvaneReportViewInfo>(coclass::SorvaneReportViewInfo), u"SorvaneReport."),
+        NotProgrammable(Serve<SorvaneReportInteractiveViewer>(coclass::SorvaneReportInteractiveViewer), u"both"),
         Serve<SorvaneImageHandler>(coclass::SorvaneImageHandler),
         Serve<SorvaneReportServerControl>(coclass::SorvaneReportServerControl),
         Serve<SorvaneImageCleaner>(coclass::SorvaneImageCleaner),

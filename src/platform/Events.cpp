@@ -167,4 +167,12 @@ Connection::~Connection() {
     if (point_) point_->Unadvise(cookie_);
 }
 
+std::optional<Connection> TryConnect(IUnknown* source, const GUID& events, IUnknown* sink) {
+    try {
+        return Connection(source, events, sink);
+    } catch (const _com_error&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace orvelline

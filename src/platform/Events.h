@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/Dispatch.h"
@@ -102,5 +103,8 @@ private:
     ComPtr<IConnectionPoint> point_;
     uint32_t cookie_ = 0;
 };
+
+// Nothing when the source does not fire those events.
+std::optional<Connection> TryConnect(IUnknown* source, const GUID& events, IUnknown* sink);
 
 }  // namespace orvelline

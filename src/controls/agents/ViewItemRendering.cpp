@@ -43,12 +43,7 @@ void RenderContext::applyTo(IReportRenderer& renderer) const {
 }
 
 std::optional<Connection> ListenToRenderer(IReportRenderer& renderer, IDispatch* sink) {
-    if (!sink) return std::nullopt;
-    try {
-        return Connection(&renderer, IRenderEvents::iid, sink);
-    } catch (const _com_error&) {
-        return std::nullopt;
-    }
+    return sink ? TryConnect(&renderer, IRenderEvents::iid, sink) : std::nullopt;
 }
 
 void RenderViewItem(IReportRenderer& renderer, StringView type, IUnknown* item, const RenderContext& context,

@@ -77,6 +77,7 @@ protected:
     // The body of the viewers' NavigateTo.
     HRESULT navigateTo(BSTR dataContext, BSTR objectName) noexcept;
 
+    bool hasReportSourceChanged() const { return reportSourceChanged_; }
     // After a navigation to another report these change nothing: the page's choices were for its own report.
     void setReportSource(const Variant& source);
     void queueFormula(StringView key, BSTR formula);

@@ -83,6 +83,8 @@ protected:
     [[nodiscard]] HRESULT navigateToPage(int32_t page);
     // Fires no event.
     void drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName, StringView groupNamePath = {});
+    // Leaves every group and subreport, for the first page. Fires no event.
+    void showMainReport();
     // Goes back to a view unless a sink of OnDrill objects.
     void viewListDrillDown(const ViewList::Item& item);
     ViewContext currentView() const;

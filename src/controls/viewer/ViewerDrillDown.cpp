@@ -102,6 +102,12 @@ void ISorvaneReportViewerImpl::drillDownToTotallerNode(const ComPtr<IGroupPath>&
     pushViewStackItem();
 }
 
+void ISorvaneReportViewerImpl::showMainReport() {
+    showView({}, 1);
+    displayGroupPath_.clear();
+    viewList_.select(0);
+}
+
 void ISorvaneReportViewerImpl::showView(const ViewContext& view, int32_t page) {
     NameFailure(u"updateViewContext failed", [&] {
         const auto context = pageAgent_.getView();
