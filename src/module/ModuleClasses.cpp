@@ -15,6 +15,7 @@
 #include "controls/parts/SorvaneReportSmartTagInfoParser.h"
 #include "controls/viewer/SorvaneReportViewInfo.h"
 #include "controls/viewer/SorvaneReportViewer.h"
+#include "controls/wizard/BooleanSearchControl.h"
 
 namespace orvelline {
 
@@ -43,6 +44,7 @@ const ClassTable& ModuleClasses() {
         Serve<SorvaneReportPartNodes>(coclass::SorvaneReportPartNodes),
         Serve<SorvaneReportPartsDefinition>(coclass::SorvaneReportPartsDefinition),
         WithProgIdPrefix(Serve<SorvaneReportViewInfo>(coclass::SorvaneReportViewInfo), u"SorvaneReport."),
+        Serve<BooleanSearchControl>(coclass::BooleanSearchControl),
         NotProgrammable(Serve<SorvaneReportInteractiveViewer>(coclass::SorvaneReportInteractiveViewer), u"both"),
         Serve<SorvaneImageHandler>(coclass::SorvaneImageHandler),
         Serve<SorvaneReportServerControl>(coclass::SorvaneReportServerControl),

@@ -80,4 +80,14 @@ void ToolbarBuilder::addSeparator(bool hasLine) {
     });
 }
 
+Bstr RenderInteractiveToolbar(IToolbar& toolbar, StringView linkPrefix, StringView linkSuffix, LCID locale) {
+    const auto renderer = Create(coclass::InteractiveToolbarRenderer);
+    Call(renderer, &IReportRenderer::putEventLinkPrefix, linkPrefix);
+    Call(renderer, &IReportRenderer::putEventLinkSuffix, linkSuffix);
+    Call(renderer, &IReportRenderer::putImageFolder, kToolbarImageFolder);
+    Call(renderer, &IReportRenderer::putStyleClass, u"");
+    Call(renderer, &IReportRenderer::putLCID, locale);
+    return Get(renderer, &IReportRenderer::render, &toolbar);
+}
+
 }  // namespace orvelline

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "contracts/Toolbar.h"
+#include "platform/Bstr.h"
 #include "platform/ComPtr.h"
 #include "platform/Text.h"
 
@@ -63,5 +64,8 @@ private:
     ComPtr<IToolbarControls> controls_;
     bool hasSeparators_ = true;
 };
+
+// The markup of a toolbar of the interactive viewer or its search wizard.
+Bstr RenderInteractiveToolbar(IToolbar& toolbar, StringView linkPrefix, StringView linkSuffix, LCID locale);
 
 }  // namespace orvelline

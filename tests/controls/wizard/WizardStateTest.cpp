@@ -1,0 +1,118 @@
+// What the wizard does without a report: its pages, its view state and its markup.
+#include "contracts/BooleanSearchControl.h"
+#include "contracts/ControlClasses.h"
+#include "harness/Expect.h"
+#include "support/Bag.h"
+#include "support/ComCall.h"
+
+namespace orvelline {
+namespace {
+
+using I = IBooleanSearchControl;
+using testing::HasSubstr;
+using testing::Not;
+
+class Wizard : public testing::Test {
+protected:
+    void post(StringView argument) { Call(wizard_, &I::HandleSorvaneEvent, argument); }
+    Bag state() { return Get(wizard_, &I::SaveViewState); }
+
+    // As the viewer does, it renders whatever PreRender answered.
+    std::string markup() {
+        Call(wizard_, &I::put_CommandPrefix, u"javascript:post('");
+        Call(wizard_, &I::put_CommandSuffix, u"')");
+        prepared_ = test::FailureOf([&] { Call(wizard_, &I::PreRender); }).hr;
+        const Bstr html = Get(wizard_, &I::Render);
+        Call(wizard_, &I::OnLeaving);
+        return ToUtf8(html);
+    }
+
+    ComPtr<I> wizard_ = Create(coclass::BooleanSearchControl);
+    HRESULT prepared_ = S_OK;
+};
+
+TEST_F(Wizard, RestoresItsStateButThePageScriptWins) {
+    EXPECT_EQ(state().count(), 0);
+    post(u"tb=formulabuild&text=a*$*b*$**$*c&type=fields");
+    post(u"action=freeform&formula=old");
+    post(u"tb=navresults&text=3");
+    const Bag saved = state();
+
+    wizard_ = Create(coclass::BooleanSearchControl);
+    Call(wizard_, &I::put_Formula, u"new");
+    Call(wizard_, &I::LoadViewState, saved.get());
+    Call(wizard_, &I::UpdateViewState);
+    EXPECT_EQ(Get(wizard_, &I::get_Formula), u"new");
+    EXPECT_EQ(Get(Get(wizard_, &I::get_ShowFields), &IStrings::get_Count), 3);
+    EXPECT_EQ(Get(wizard_, &I::GetHeight), 200);
+    EXPECT_EQ(state().getLong(u"BatchNumber"), 3);
+    EXPECT_TRUE(state().getBool(u"freeform"));
+    EXPECT_FALSE(Get(wizard_, &I::get_IsFirstPageHit));
+}
+
+TEST_F(Wizard, OnlyADifferentFormulaReturnsToTheFirstBatch) {
+    post(u"tb=results&text=x&type=formula");
+    post(u"tb=navresults&text=2");
+    for (const StringView argument : {u"tb=results&text=x&type=formula", u"tb=results&text=&type=formula",
+                                      u"tb=navresults", u"tb=next&action=freeform&formula=y"}) {
+        post(argument);
+        EXPECT_EQ(state().getLong(u"BatchNumber"), 2) << ToUtf8(argument);
+    }
+    post(u"tb=results&text=y&type=formula");
+    EXPECT_FALSE(state().contains(u"BatchNumber"));
+    EXPECT_EQ(TryCall(wizard_, &I::HandleSorvaneEvent, u"nothing"), E_INVALIDARG);
+}
+
+TEST_F(Wizard, ADisabledPageGivesWayAndLosesItsTab) {
+    ASSERT_EQ(wizard_->put_EnableSelectFieldsPage(VARIANT_FALSE), S_OK);
+    const std::string html = markup();
+    EXPECT_THAT(html, HasSubstr("Conditions: Step 1: Define"));
+    EXPECT_THAT(html, Not(HasSubstr("tb=fieldspick")));
+    post(u"tb=fieldspick");
+    EXPECT_THAT(markup(), HasSubstr("No filter has been set."));
+}
+
+TEST_F(Wizard, KeepsItsTabsWhenThePageCannotBePrepared) {
+    post(u"tb=results");
+    const std::string html = markup();
+    EXPECT_EQ(prepared_, E_FAIL);
+    EXPECT_THAT(html, HasSubstr("tb=formulabuild"));
+    EXPECT_THAT(html, HasSubstr("tb=tglbsearch"));
+    EXPECT_EQ(test::FailureOf([&] { post(u"action=bs&recordno=1"); }).hr, E_FAIL);
+}
+
+TEST_F(Wizard, EscapesNamesAndFormulasAndSaysOnceWhyItStaysInFreeForm) {
+    post(u"tb=fieldspick&text=<i>&type=fields");
+    EXPECT_THAT(markup(), HasSubstr("<option>&lt;i&gt;</option>"));
+    post(u"tb=formulabuild&text=</textarea>&type=formula");
+    Call(wizard_, &I::put_IsFirstPageHit, false);
+    EXPECT_THAT(markup(), HasSubstr(">&lt;/textarea&gt;</textarea>"));
+    post(u"action=freeform");
+    EXPECT_THAT(markup(), HasSubstr("Unable to show filter expert."));
+    EXPECT_THAT(markup(), Not(HasSubstr("Unable to show filter expert.")));
+}
+
+TEST_F(Wizard, LeavesNetscapeItsScriptForTheEndOfOnePageOnly) {
+    const auto device = Create(coclass::SorvaneReportDeviceInfo);
+    Call(device, &IRenderDevice::SetDeviceInfo, BrowserClass::Netscape6, u"text/html", true, false);
+    Call(wizard_, &I::put_Device, device);
+    post(u"tb=formulabuild");
+    EXPECT_THAT(markup(), Not(HasSubstr(">addRowToFormulaTable();")));
+    EXPECT_EQ(Get(wizard_, &I::get_EndOfPageScript), u"addRowToFormulaTable();");
+    post(u"tb=results");
+    markup();
+    EXPECT_EQ(Get(wizard_, &I::get_EndOfPageScript), u"");
+}
+
+TEST_F(Wizard, PutsTheValueBeforeTheComparisonInJapaneseOnly) {
+    EXPECT_EQ(Get(wizard_, &I::get_LocaleID), 1024u);
+    post(u"tb=formulabuild");
+    EXPECT_THAT(markup(), HasSubstr(R"(id="OpsFirst" value="true")"));
+    Call(wizard_, &I::put_LocaleID, 0x411u);
+    const std::string html = markup();
+    EXPECT_THAT(html, HasSubstr(R"(id="OpsFirst" value="false")"));
+    EXPECT_THAT(html, HasSubstr(R"(id="Where" value="が")"));
+}
+
+}  // namespace
+}  // namespace orvelline
