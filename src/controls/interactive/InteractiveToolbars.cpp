@@ -149,15 +149,9 @@ void ISorvaneReportInteractiveViewerImpl::addWizardButton() {
 }
 
 void ISorvaneReportInteractiveViewerImpl::renderToolbarObject(IHtmlTextWriter& writer, IToolbar& toolbar) {
-    const auto renderer = Create(coclass::InteractiveToolbarRenderer);
-    if (const DeviceAdaptor* adaptor = getDeviceAdaptor()) {
-        Call(renderer, &IReportRenderer::putEventLinkPrefix, adaptor->getEventLinkPrefix());
-        Call(renderer, &IReportRenderer::putEventLinkSuffix, adaptor->getEventLinkSuffix());
-    }
-    Call(renderer, &IReportRenderer::putImageFolder, kToolbarImageFolder);
-    Call(renderer, &IReportRenderer::putStyleClass, u"");
-    Call(renderer, &IReportRenderer::putLCID, lcid_);
-    WriteHtml(writer, Get(renderer, &IReportRenderer::render, &toolbar));
+    const DeviceAdaptor* adaptor = getDeviceAdaptor();
+    WriteHtml(writer, RenderInteractiveToolbar(toolbar, adaptor ? adaptor->getEventLinkPrefix() : String(),
+                                               adaptor ? adaptor->getEventLinkSuffix() : String(), lcid_));
 }
 
 }  // namespace orvelline
