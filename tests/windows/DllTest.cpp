@@ -94,7 +94,7 @@ TEST_F(InstalledDlls, StayLoadedJustAsLongAsAnObjectLives) {
     }
     auto canUnload = [](const String& dll) {
         const FARPROC entry = GetProcAddress(GetModuleHandleW(Wide(dll).c_str()), "DllCanUnloadNow");
-        return static_cast<HRESULT>(entry());
+        return entry ? static_cast<HRESULT>(entry()) : E_UNEXPECTED;
     };
     EXPECT_EQ(canUnload(ViewerDll()), S_FALSE);
     EXPECT_EQ(canUnload(EngineDll()), S_FALSE);
@@ -138,7 +138,8 @@ TEST_F(InstalledDlls, AScriptCreatesEveryClassAndDrivesThePageViewer) {
     String command = u"cscript //nologo \"" + FullPath(ProjectPath(u"tests/windows/page_viewer.vbs")) + u'"';
     for (const ClassEntry& entry : ModuleClasses().entries()) command += u' ' + entry.progId();
     // The exit code says nothing: cscript can end with 0 after a script error.
-    EXPECT_EQ(RunCommand(command), "created 17 classes\nfirst page\nnext page\nPDF export\nerror caught\ndone\n");
+    EXPECT_EQ(RunCommand(command), "created " + std::to_string(ModuleClasses().entries().size()) +
+                                       " classes\nfirst page\nnext page\nPDF export\nerror caught\ndone\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The DLLs of build/dist, as a user installs them.
 #pragma once
 
-#include <cstdio>
+#include <cstdlib>
 
 #include "harness/Expect.h"
 #include "harness/Servers.h"
@@ -19,10 +19,13 @@ inline String EngineDll() { return FullPath(ProjectPath(u"build/dist/win64/Sorva
 
 // What the command prints. It must succeed.
 inline std::string RunCommand(const String& command) {
-    FILE* pipe = _wpopen(windows::Wide(command + u" 2>&1").c_str(), L"rt");
-    std::string output;
-    for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
-    EXPECT_EQ(_pclose(pipe), 0) << ToUtf8(command) << '\n' << output;
+    // Not through a pipe, which would stay open for as long as a process that the command starts on the side.
+    const ScratchFolder folder;
+    const String file = JoinPath(folder.path(), u"output.txt");
+    const int status = _wsystem(windows::Wide(command + u" >\"" + file + u"\" 2>&1").c_str());
+    std::string output = folder.read(u"output.txt");
+    std::erase(output, '\r');
+    EXPECT_EQ(status, 0) << ToUtf8(command) << '\n' << output;
     return output;
 }
 
