@@ -5,8 +5,8 @@
 #include "controls/agents/ReportPageAgent.h"
 #include "controls/agents/SourceDebugInfo.h"
 #include "support/ComCall.h"
-#include "support/VariantConversion.h"
 #include "support/Saturate.h"
+#include "support/VariantConversion.h"
 
 namespace orvelline {
 namespace {
