@@ -1,7 +1,5 @@
 // What a page and a load of a large report cost, set against a small one.
 #include <fstream>
-#include <future>
-#include <vector>
 
 #include <malloc.h>
 
@@ -10,9 +8,6 @@
 
 namespace orvelline::engine {
 namespace {
-
-constexpr size_t kSmall = 1000;
-constexpr size_t kLarge = 1000000;
 
 // As a request does: the report is opened anew.
 void LayOut(const LargeReport& report, int32_t page) {
@@ -61,12 +56,7 @@ void MemoryOverTheCsvSize(benchmark::State& state) {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak
     const double before = ProcessBytes("VmRSS:");
-    while (state.KeepRunning()) {
-        std::vector<std::future<void>> requests;
-        for (size_t i = 0; i < threads; ++i)
-            requests.push_back(std::async(std::launch::async, [&] { LayOut(report, 1); }));
-        for (auto& request : requests) request.get();
-    }
+    while (state.KeepRunning()) RunAtOnce(threads, [&] { LayOut(report, 1); });
     malloc_trim(0);
     state.counters["peak"] = (ProcessBytes("VmHWM:") - before) / static_cast<double>(report.csvBytes);
     state.counters["kept"] = (ProcessBytes("VmRSS:") - before) / static_cast<double>(report.csvBytes);

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "harness/Servers.h"
 
@@ -43,21 +45,33 @@ const LargeReport& ReportOf(size_t rows) {
     return reports[rows];
 }
 
+void RequireSecondPage(std::string_view markup) {
+    // Each country fills one page, and "Land 10" sorts next after "Land 0".
+    if (markup.find("SO-0000010") == markup.npos) throw std::runtime_error("the viewer did not turn the page");
+}
+
+double SecondsOf(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void RunAtOnce(size_t threads, const std::function<void()>& action) {
+    std::vector<std::future<void>> runs;
+    for (size_t i = 0; i < threads; ++i) runs.push_back(std::async(std::launch::async, action));
+    for (auto& run : runs) run.get();
+}
+
 void ReportRatio(benchmark::State& state, const std::function<void()>& baseline,
                  const std::function<void()>& measured) {
-    const auto secondsOf = [](const std::function<void()>& action) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
     baseline();
     measured();
 
     double baselineSeconds = 0;
     double measuredSeconds = 0;
     while (state.KeepRunning()) {
-        baselineSeconds += secondsOf(baseline);
-        measuredSeconds += secondsOf(measured);
+        baselineSeconds += SecondsOf(baseline);
+        measuredSeconds += SecondsOf(measured);
     }
     state.counters["ms"] = benchmark::Counter(measuredSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = measuredSeconds / baselineSeconds;

@@ -21,6 +21,14 @@ void SetReport(ISorvaneReportServerControl& control, StringView report) {
     Call(control, &ISorvaneReportServerControl::put_ReportSource, report);
 }
 
+std::optional<std::string> ViewStateOf(const std::string& page) {
+    constexpr std::string_view kField = "name=\"SorvaneViewState\" value=\"";
+    const size_t field = page.find(kField);
+    if (field == std::string::npos) return std::nullopt;
+    const size_t start = field + kField.size();
+    return page.substr(start, page.find('"', start) - start);
+}
+
 Visit::Visit(std::function<ComPtr<ISorvaneReportServerControl>()> page, Asking asking)
     : page_(std::move(page)), asking_(std::move(asking)) {
     send(asking_, std::nullopt);
@@ -48,12 +56,7 @@ Visit& Visit::send(Asking asking, const std::optional<FormFields>& form) {
     exchange_.emplace(asking);
     result_ = control_->ProcessHttpRequest(exchange_->request(), exchange_->response(), exchange_->sessionArgument());
     error_ = Failed(result_) ? TakeErrorChain() : "";
-
-    constexpr std::string_view kField = "name=\"SorvaneViewState\" value=\"";
-    if (size_t start = body().find(kField); start != std::string::npos) {
-        start += kField.size();
-        viewState_ = body().substr(start, body().find('"', start) - start);
-    }
+    viewState_ = ViewStateOf(body()).value_or(viewState_);
     return *this;
 }
 

@@ -19,6 +19,8 @@ namespace orvelline::test {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 void SetReport(ISorvaneReportServerControl& control, StringView report);
+// Nothing when the page has no form.
+std::optional<std::string> ViewStateOf(const std::string& page);
 
 class Visit {
 public:

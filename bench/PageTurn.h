@@ -1,0 +1,34 @@
+// A visitor who keeps turning from the first page of a generated report to the second. Each turn is a whole request:
+// the control is made anew, unseals its state, renders everything and seals its state again.
+#pragma once
+
+#include "LargeReport.h"
+#include "harness/Visit.h"
+
+namespace orvelline {
+
+class PageTurn {
+public:
+    template <class I>
+    PageTurn(const Coclass<I>& viewer, const LargeReport& report)
+        : visit_(viewer,
+                 [name = report.name](I& control) {
+                     test::SetReport(control, name);
+                     Call(&control, &I::put_IsOwnPage, true);
+                 }),
+          firstPage_(visit_.viewState()) {}
+
+    // A request that fails would be quick, so it throws.
+    void operator()() {
+        visit_.viewState() = firstPage_;
+        if (Failed(visit_.post("tb=next").result())) throw std::runtime_error(visit_.error());
+    }
+
+    test::Visit& visit() { return visit_; }
+
+private:
+    test::Visit visit_;
+    std::string firstPage_;
+};
+
+}  // namespace orvelline

@@ -1,0 +1,65 @@
+// What a whole request to a viewer costs, with no web server.
+#include <ctime>
+
+#include "PageTurn.h"
+#include "contracts/ReportViewer.h"
+
+namespace orvelline {
+namespace {
+
+// The aim is less than 0.3 ms.
+void NextPage(benchmark::State& state) {
+    PageTurn turn(coclass::SorvaneReportViewer, ReportOf(kSmall));
+    while (state.KeepRunning()) turn();
+    RequireSecondPage(turn.visit().body());
+    state.counters["page_bytes"] = static_cast<double>(turn.visit().body().size());
+    state.counters["view_state_bytes"] = static_cast<double>(turn.visit().viewState().size());
+}
+BENCHMARK(NextPage)->Unit(benchmark::kMillisecond);
+
+// The target is a ratio of at most 1.5.
+template <class I>
+void NextPageOfAMillionRowsOverAThousand(benchmark::State& state, const Coclass<I>& viewer) {
+    PageTurn small(viewer, ReportOf(kSmall));
+    PageTurn large(viewer, ReportOf(kLarge));
+    ReportRatio(state, std::ref(small), std::ref(large));
+    state.counters["view_state_bytes"] = static_cast<double>(large.visit().viewState().size());
+}
+BENCHMARK_CAPTURE(NextPageOfAMillionRowsOverAThousand, page_viewer, coclass::SorvaneReportViewer)
+    ->Unit(benchmark::kMillisecond);
+
+struct Cost {
+    double seconds = 0;
+    double processorSeconds = 0;
+};
+
+void AddCostOfThreads(Cost& cost, size_t threads, const LargeReport& report) {
+    constexpr int kTurns = 500;
+    const auto browse = [&] {
+        PageTurn turn(coclass::SorvaneReportViewer, report);
+        for (int i = 0; i < kTurns; ++i) turn();
+    };
+    const auto requests = static_cast<double>(threads * kTurns);
+    const std::clock_t start = std::clock();
+    cost.seconds += SecondsOf([&] { RunAtOnce(threads, browse); }) / requests;
+    cost.processorSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / requests;
+}
+
+// The target is a speedup of at least 5, which takes eight idle cores. On a busy machine look at "cpu_ratio", the
+// processor time of a request among eight threads over that of one alone: it is near 1 when they do not contend.
+void EightThreadsOverOne(benchmark::State& state) {
+    const LargeReport& report = ReportOf(kSmall);
+    Cost one;
+    Cost eight;
+    while (state.KeepRunning()) {
+        AddCostOfThreads(one, 1, report);
+        AddCostOfThreads(eight, 8, report);
+    }
+    state.counters["speedup"] = one.seconds / eight.seconds;
+    state.counters["cpu_ratio"] = eight.processorSeconds / one.processorSeconds;
+    state.counters["requests_per_s"] = static_cast<double>(state.iterations()) / eight.seconds;
+}
+BENCHMARK(EightThreadsOverOne)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvelline
