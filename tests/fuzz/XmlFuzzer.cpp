@@ -1,23 +1,19 @@
 // Any text is either refused or gives an object that can be written and read again.
+#include "Fuzzing.h"
 #include "contracts/XmlPersistence.h"
-#include "harness/Servers.h"
 #include "support/ComCall.h"
 
-using namespace orvelline;
+namespace orvelline::test {
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    test::StartServers();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void Fuzz(std::string_view input) {
     const auto serializer = Create(coclass::XmlSerializer);
-    const String xml = FromUtf8({reinterpret_cast<const char*>(data), size});
+    const String xml = FromUtf8(input);
     const auto object = TryGet(serializer, &IXmlSerializer::deserialize, xml);
-    if (!object) return 0;
+    if (!object) return;
     // Objects that refer to each other by id would otherwise be written once for every path to them.
     Call(Query<IXmlSerializerOptions>(serializer), &IXmlSerializerOptions::setOptions, XmlOptions::SharedContent);
     if (const auto written = TryGet(serializer, &IXmlSerializer::serialize, Query<IXmlSerializable>(*object)))
         Get(serializer, &IXmlSerializer::deserialize, *written);
-    return 0;
 }
+
+}  // namespace orvelline::test

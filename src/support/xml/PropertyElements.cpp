@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/Calendar.h"
+#include "support/DateTimeValue.h"
 #include "support/Error.h"
 #include "support/xml/ObjectElements.h"
 #include "support/xml/Vocabulary.h"
@@ -51,7 +52,11 @@ constexpr DateField kDateFields[] = {
     {&CalendarTime::hour, ':'}, {&CalendarTime::minute, ':'}, {&CalendarTime::second, '.'},
 };
 
+// An impossible date in a prompt or a smart tag becomes the invalid date. It is for the report to refuse, not for us.
+constexpr StringView kInvalidDateText = u"99-12-31T0:0:0.0";
+
 String DateText(DATE date) {
+    if (date == DateTimeValue::kInvalid) return String(kInvalidDateText);
     const std::optional<CalendarTime> time = FromOleDate(date);
     if (!time) Raise(DISP_E_OVERFLOW);
     String text;
@@ -60,6 +65,7 @@ String DateText(DATE date) {
 }
 
 DATE ScanDate(StringView wideText) {
+    if (wideText == kInvalidDateText) return DateTimeValue::kInvalid;
     const std::string text = ToUtf8(wideText);
     const char* at = text.c_str();
     auto number = [&] {
