@@ -12,6 +12,7 @@
 #include "controls/parts/SorvaneReportPartNode.h"
 #include "controls/parts/SorvaneReportPartNodes.h"
 #include "controls/parts/SorvaneReportPartsDefinition.h"
+#include "controls/parts/SorvaneReportPartsViewer.h"
 #include "controls/parts/SorvaneReportSmartTagInfoParser.h"
 #include "controls/viewer/SorvaneReportViewInfo.h"
 #include "controls/viewer/SorvaneReportViewer.h"
@@ -38,6 +39,7 @@ ClassEntry WithProgIdPrefix(ClassEntry entry, StringView prefix) {
 const ClassTable& ModuleClasses() {
     static const ClassTable classes({
         NotProgrammable(Serve<SorvaneReportSmartTagInfoParser>(coclass::SorvaneReportSmartTagInfoParser), u"both"),
+        NotProgrammable(Serve<SorvaneReportPartsViewer>(coclass::SorvaneReportPartsViewer), u"Both"),
         Serve<SorvaneReportDeviceInfo>(coclass::SorvaneReportDeviceInfo),
         Serve<SorvaneReportViewer>(coclass::SorvaneReportViewer),
         Serve<SorvaneReportPartNode>(coclass::SorvaneReportPartNode),

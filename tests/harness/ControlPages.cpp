@@ -2,6 +2,7 @@
 
 #include "contracts/ExportControl.h"
 #include "contracts/InteractiveViewer.h"
+#include "contracts/PartsViewer.h"
 
 namespace orvelline::test {
 namespace {
@@ -48,6 +49,9 @@ std::span<const ControlPage> ControlPages() {
         {"InteractiveViewer",
          Showing<coclass::SorvaneReportInteractiveViewer>,
          {"tb=last", "brch=1&drillname=A", "tb=viewstack&index=0", "tb=credits"}},
+        {"PartsViewer",
+         Showing<coclass::SorvaneReportPartsViewer>,
+         {"pnav=next", "pnav=prev", "name=Id&brch=1", "navbookmark=6&name=Id;Amount"}},
     };
     return pages;
 }

@@ -21,6 +21,12 @@ void SetReport(ISorvaneReportServerControl& control, StringView report) {
     Call(control, &ISorvaneReportServerControl::put_ReportSource, report);
 }
 
+void Listen(ISorvaneReportServerControl& control, const GUID& events, EventHandler handler) {
+    ComPtr<IConnectionPoint> point;
+    CheckHR(Query<IConnectionPointContainer>(&control)->FindConnectionPoint(events, point.put()));
+    Get(point, &IConnectionPoint::Advise, MakeEventSink(events, std::move(handler)));
+}
+
 std::optional<std::string> ViewStateOf(const std::string& page) {
     constexpr std::string_view kField = "name=\"SorvaneViewState\" value=\"";
     const size_t field = page.find(kField);

@@ -11,6 +11,7 @@
 #include "contracts/ControlClasses.h"
 #include "contracts/ServerControl.h"
 #include "harness/Exchange.h"
+#include "platform/Events.h"
 #include "support/Bag.h"
 #include "support/ComCall.h"
 
@@ -19,6 +20,8 @@ namespace orvelline::test {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 void SetReport(ISorvaneReportServerControl& control, StringView report);
+// The sink stays connected for the life of the control.
+void Listen(ISorvaneReportServerControl& control, const GUID& events, EventHandler handler);
 // Nothing when the page has no form.
 std::optional<std::string> ViewStateOf(const std::string& page);
 

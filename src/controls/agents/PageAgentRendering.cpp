@@ -40,8 +40,6 @@ ComPtr<IGroupTreeInstance> TreeBelow(const ComPtr<IGroupTreeInstance>& tree, con
     return subtree && *subtree ? *subtree : tree;
 }
 
-OutputMode HtmlMode(bool dynamic) { return dynamic ? OutputMode::DynamicHtml : OutputMode::Html32; }
-
 }  // namespace
 
 void ReportPageAgent::preparePage(bool isSeparatePages) {

@@ -83,6 +83,7 @@ public:
 protected:
     // The subreport whose connections a prompt asks for; empty for the main report.
     virtual Bstr getPromptingContext() const { return {}; }
+    LCID getLocaleId() const { return localeId_; }
     // For when the report has answered with the current logons.
     void confirmLogOnInfos() { unsureConnsNum_ = 0; }
     const std::optional<AgentStringTriple>& navigationTarget() const { return navigationTarget_; }

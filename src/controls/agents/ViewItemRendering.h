@@ -26,6 +26,8 @@ struct RenderContext {
     void applyTo(IReportRenderer& renderer) const;
 };
 
+constexpr OutputMode HtmlMode(bool dynamic) { return dynamic ? OutputMode::DynamicHtml : OutputMode::Html32; }
+
 // Null for no sink, and for a renderer that fires no events.
 std::optional<Connection> ListenToRenderer(IReportRenderer& renderer, IDispatch* sink);
 

@@ -41,7 +41,8 @@ Markup& Markup::operator<<(Escaped escaped) {
         } else if (IsLeadSurrogate(c) && i + 1 < text.size() && IsTrailSurrogate(text[i + 1])) {
             writeReference(static_cast<char32_t>(0x10000 + ((c & 0x3FF) << 10 | (text[++i] & 0x3FF))));
         } else {
-            writeReference(IsLeadSurrogate(c) || IsTrailSurrogate(c) ? kReplacementCharacter : c);
+            writeReference(
+                IsLeadSurrogate(c) || IsTrailSurrogate(c) || c > kReplacementCharacter ? kReplacementCharacter : c);
         }
         written = i + 1;
     }

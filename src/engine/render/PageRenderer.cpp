@@ -31,7 +31,8 @@ public:
     HRESULT COMCALL putShowAllPageIds(VARIANT_BOOL show) noexcept override { return Store(options_.showsIds, show); }
     HRESULT COMCALL putLeftOffset(int32_t pixels) noexcept override { return Store(options_.left, pixels); }
     HRESULT COMCALL putTopOffset(int32_t pixels) noexcept override { return Store(options_.top, pixels); }
-    HRESULT COMCALL putViewGroupPath(BSTR path) noexcept override { return Store(options_.viewGroupPath, path); }
+    // Every link carries its whole path.
+    HRESULT COMCALL putViewGroupPath(BSTR) noexcept override { return S_OK; }
     HRESULT COMCALL putIsPartsView(VARIANT_BOOL isPartsView) noexcept override {
         return Store(options_.isPartsView, isPartsView);
     }

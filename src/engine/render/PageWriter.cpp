@@ -255,6 +255,7 @@ private:
     std::optional<EventArgument> linkOf(const Section& section, const ReportObject& object) const {
         if (object.bookmark) return BookmarkArgument(*object.bookmark);
         if (!out_.settings.drillDown) return std::nullopt;
+        if (object.drillTarget) return groupArgument(*object.drillTarget, object);
         if (section.drillable && section.group) return groupArgument(*section.group, object);
         if (object.kind != ReportObjectKind::Subreport || options_.isPartsView) return std::nullopt;
 
@@ -264,18 +265,16 @@ private:
     }
 
     EventArgument groupArgument(const GroupIdentity& group, const ReportObject& object) const {
+        if (options_.isPartsView) return PartDrillArgument(object.name, group);
         const String path = PositionText(group.path);
-        if (options_.isPartsView)
-            return EventArgument(u"name", object.name).add(u"brch", path).add(u"gnpath", group.namePath);
         return EventArgument(u"brch", path).add(u"gnpath", group.namePath).add(u"drillname", group.name);
     }
 
     BarArgument barArgument(const ReportObject& chart) const {
         if (!out_.settings.drillDown) return nullptr;
         return [this, &chart](const Chart::Bar& bar) -> EventArgument {
-            EventArgument argument(u"coord", PointText(bar.box));
-            if (options_.isPartsView) return argument.add(u"name", chart.name).add(u"brch", options_.viewGroupPath);
-            return argument.add(u"pagenumber", ToString(page_.number));
+            if (options_.isPartsView) return PartBarArgument(chart.name, bar);
+            return EventArgument(u"coord", PointText(bar.box)).add(u"pagenumber", ToString(page_.number));
         };
     }
 

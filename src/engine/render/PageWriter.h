@@ -13,7 +13,6 @@ struct PageOptions {
     bool isPartsView = false;
     int32_t left = 0;
     int32_t top = 0;
-    String viewGroupPath;
 };
 
 void WritePage(Rendering& out, const Page& page, const PageOptions& options);

@@ -7,6 +7,7 @@ std::vector<ClassEntry> RenderClasses() {
     for (const auto list : {
              PageRendererClasses,
              GroupTreeRendererClasses,
+             PartsRendererClasses,
              ToolbarClasses,
              ToolbarControlClasses,
              ToolbarRendererClasses,

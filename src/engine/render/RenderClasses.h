@@ -10,6 +10,7 @@ std::vector<ClassEntry> RenderClasses();
 // What it joins, one list a source file.
 std::vector<ClassEntry> PageRendererClasses();
 std::vector<ClassEntry> GroupTreeRendererClasses();
+std::vector<ClassEntry> PartsRendererClasses();
 std::vector<ClassEntry> ToolbarClasses();
 std::vector<ClassEntry> ToolbarControlClasses();
 std::vector<ClassEntry> ToolbarRendererClasses();

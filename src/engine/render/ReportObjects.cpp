@@ -104,6 +104,16 @@ EventArgument BookmarkArgument(const Bookmark& bookmark) {
     return argument;
 }
 
+EventArgument PartDrillArgument(StringView objectName, const GroupIdentity& group) {
+    return EventArgument(u"name", objectName).add(u"brch", PositionText(group.path)).add(u"gnpath", group.namePath);
+}
+
+EventArgument PartBarArgument(StringView chartName, const Chart::Bar& bar) {
+    Position charted = bar.group.path;
+    if (!charted.empty()) charted.pop_back();
+    return EventArgument(u"coord", PointText(bar.box)).add(u"name", chartName).add(u"brch", PositionText(charted));
+}
+
 String PointText(const Box& box) { return ToString(box.centreX()) + u"-" + ToString(box.centreY()); }
 
 String PublishChartImage(const RenderSettings& settings, const Chart& chart) {

@@ -13,6 +13,10 @@ extern const StringView kReportObjectRules;
 
 EventArgument BookmarkArgument(const Bookmark& bookmark);
 
+// The drills that a parts viewer understands: on an object that names a group, and on a bar of a chart.
+EventArgument PartDrillArgument(StringView objectName, const GroupIdentity& group);
+EventArgument PartBarArgument(StringView chartName, const Chart::Bar& bar);
+
 // "X-Y", the middle of the box.
 String PointText(const Box& box);
 

@@ -55,6 +55,15 @@ Group Group::parent() const {
     return {run_, level_ - 1, Holder(LevelOf(*run_, level_ - 1).firstChild, index_)};
 }
 
+Group Group::descendant(size_t level, size_t index) const {
+    return {run_, level, Holder(LevelOf(*run_, level).firstRecord, firstRecord()) + index};
+}
+
+size_t Group::descendantHolding(size_t level, size_t record) const {
+    const std::vector<uint32_t>& starts = LevelOf(*run_, level).firstRecord;
+    return Holder(starts, firstRecord() + record) - Holder(starts, firstRecord());
+}
+
 std::optional<Group> Group::find(const Position& path) const {
     Group group(run_);
     for (const int32_t index : path) {

@@ -29,6 +29,10 @@ public:
     Group child(size_t index) const;
     Group parent() const;  // the root is its own
 
+    // The groups on a level that is not above this one's, numbered from 0 within this group.
+    Group descendant(size_t level, size_t index) const;
+    size_t descendantHolding(size_t level, size_t record) const;
+
     // The group with this path, which counts from the root. Where `find` gives nothing, `at` raises.
     std::optional<Group> find(const Position& path) const;
     Group at(const Position& path) const;

@@ -88,6 +88,7 @@ struct ReportObject {
     bool markable = false;
     bool marked = false;  // the target of a search or a navigation: highlight it
     std::optional<Bookmark> bookmark;
+    std::shared_ptr<const GroupIdentity> drillTarget;  // of a report part that names a group
     std::shared_ptr<const Chart> chart;
     std::shared_ptr<const Crosstab> crosstab;
 };

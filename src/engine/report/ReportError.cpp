@@ -12,4 +12,8 @@ void RaiseFileFault(StringView file, std::string_view place, StringView reason) 
                        String(file) + (place.empty() ? u"" : u", ") + FromUtf8(place) + u": " + String(reason));
 }
 
+void RaiseNoSuchObject(StringView report, StringView object) {
+    RaiseComposedError(kNotInReport, u"The report " + Quoted(report) + u" has no object " + Quoted(object) + u".");
+}
+
 }  // namespace orvelline::engine

@@ -19,4 +19,6 @@ String Quoted(StringView text);
 // "sales.csv, line 12: REASON". The place may be empty.
 [[noreturn]] void RaiseFileFault(StringView file, std::string_view place, StringView reason);
 
+[[noreturn]] void RaiseNoSuchObject(StringView report, StringView object);
+
 }  // namespace orvelline::engine

@@ -5,11 +5,13 @@
 #include "engine/export/Export.h"
 #include "engine/report/DataContext.h"
 #include "engine/report/PageContent.h"
+#include "engine/report/PartsLayout.h"
 #include "engine/report/ReportError.h"
 #include "engine/source/Logons.h"
 #include "engine/source/Parameters.h"
 #include "support/Boundary.h"
 #include "support/ComCall.h"
+#include "support/Items.h"
 
 namespace orvelline::engine {
 namespace {
@@ -41,8 +43,24 @@ ReportView::Place PlaceOf(const DataContext& context, StringView object) {
     if (const auto place = view.placeOfObject(object)) return *place;
     // The filter may have left no record to show the object in.
     if (context.group.recordCount() == 0 || view.definition().findField(object)) return {1, -1};
-    RaiseComposedError(kNotInReport,
-                       u"The report " + Quoted(view.definition().name) + u" has no object " + Quoted(object) + u".");
+    RaiseNoSuchObject(view.definition().name, object);
+}
+
+PartsRequest ReadPartsRequest(IReportPartRequestContext* context) {
+    PartsRequest request;
+    if (const auto ids = Get(context, &IReportPartRequestContext::getReportPartIDs)) {
+        for (const auto& id : Items(*ids)) {
+            if (id) request.names.push_back(Get(id, &IReportPartID::getName).str());
+        }
+        request.dataContext = Get(ids, &IReportPartIDs::getDataContext).str();
+    }
+    if (const auto paging = Get(context, &IReportPartRequestContext::getPaging)) {
+        request.bookmark = Get(paging, &IReportPartPaging::getBookmark).str();
+        request.forward = Get(paging, &IReportPartPaging::getForward);
+        request.pageNumber = Get(paging, &IReportPartPaging::getPageNumber);
+        request.rowsPerPage = Get(paging, &IReportPartPaging::getRecordsPerPage);
+    }
+    return request;
 }
 
 }  // namespace
@@ -130,7 +148,12 @@ HRESULT COMCALL ReportSource::exportDocument(IExportOptions* options, IRequestCo
                   [&] { return SafeArray::OfBytes(Export(report_.view(context), report_.locale(), options)); });
 }
 
-HRESULT COMCALL ReportSource::getReportPartsContent(IReportPartRequestContext*, VARIANT*) noexcept { return E_NOTIMPL; }
+HRESULT COMCALL ReportSource::getReportPartsContent(IReportPartRequestContext* request, VARIANT* content) noexcept {
+    return Answer(content, [&] {
+        const Group root = report_.root(Get(request, &IReportPartRequestContext::getReportStateInfo).get());
+        return MakePageInstance(LayOutParts(root, ReadPartsRequest(request)));
+    });
+}
 
 HRESULT COMCALL ReportSource::drillDownReportPart(IPartDrillDownRequest* request, ITotallerNodeID** group) noexcept {
     return Answer(group, [&] {

@@ -11,7 +11,7 @@ using testing::Not;
 // Connects one more sink, for the life of the viewer.
 PageScript On(ViewerEvent wanted, std::function<void(DispatchCall&)> handler) {
     return [=](Viewer& viewer) {
-        Listen(viewer, [=](DISPID event, DispatchCall& call) {
+        Listen(viewer, ISorvaneReportViewerEvents::iid, [=](DISPID event, DispatchCall& call) {
             if (event == static_cast<DISPID>(wanted)) handler(call);
         });
     };

@@ -24,13 +24,6 @@ std::string ArgumentsBeforeHandled(DispatchCall& call) {
 
 }  // namespace
 
-void Listen(Viewer& viewer, EventHandler handler) {
-    const GUID& events = ISorvaneReportViewerEvents::iid;
-    ComPtr<IConnectionPoint> point;
-    CheckHR(Query<IConnectionPointContainer>(&viewer)->FindConnectionPoint(events, point.put()));
-    Get(point, &IConnectionPoint::Advise, MakeEventSink(events, std::move(handler)));
-}
-
 ViewerVisit::ViewerVisit(PageScript script, Asking asking)
     : script_(std::move(script)),
       visit_(
@@ -40,7 +33,7 @@ ViewerVisit::ViewerVisit(PageScript script, Asking asking)
 
 void ViewerVisit::setUp(Viewer& viewer) {
     events_.clear();
-    Listen(viewer, [this](DISPID event, DispatchCall& call) {
+    Listen(viewer, ISorvaneReportViewerEvents::iid, [this](DISPID event, DispatchCall& call) {
         for (const auto& [known, name] : kHandledEvents) {
             if (event == static_cast<DISPID>(known)) events_.push_back(name + ArgumentsBeforeHandled(call));
         }

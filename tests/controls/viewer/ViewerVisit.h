@@ -7,7 +7,6 @@
 #include "controls/viewer/ViewContext.h"
 #include "harness/Expect.h"
 #include "harness/Visit.h"
-#include "platform/Events.h"
 #include "support/ComCall.h"
 #include "support/ResourceStrings.h"
 #include "support/StringHelpers.h"
@@ -16,9 +15,6 @@ namespace orvelline::test {
 
 using Viewer = ISorvaneReportViewer;
 using PageScript = std::function<void(Viewer&)>;
-
-// The sink stays connected for the life of the viewer.
-void Listen(Viewer& viewer, EventHandler handler);
 
 class ViewerVisit {
 public:

@@ -1,0 +1,205 @@
+#include "engine/render/PartsWriter.h"
+
+#include <algorithm>
+
+#include "engine/render/ReportObjects.h"
+#include "support/ResourceStrings.h"
+#include "support/Saturate.h"
+
+namespace orvelline::engine {
+namespace {
+
+constexpr StringView kPartsRules =
+    u".srparts{display:inline-block;min-width:280px;color:#1d2733;text-align:left;"
+    u"font:13px/18px 'Segoe UI',Helvetica,Arial,sans-serif;font-variant-numeric:tabular-nums}\n"
+    u".srparts a{color:#1f5f99;text-decoration:none}\n"
+    u".srparts a:hover{text-decoration:underline}\n"
+    u".srpartstitle{margin-bottom:10px;font-size:18px;font-weight:600;line-height:26px}\n"
+    u".srpartrows{width:100%;border-collapse:collapse;font:inherit;color:inherit}\n"
+    u".srpartrows td,.srpartrows th{padding:6px 12px}\n"
+    u".srpartrows th{background:#1f5f99;color:#fff;font-weight:600}\n"
+    u".srpartrows tr:nth-child(even){background:#f3f5f8}\n"
+    u".srpartrows[border] td,.srpartrows[border] th{border:1px solid #d5dbe3}\n"
+    u".srparts>*+.srpartblock{margin-top:16px}\n"
+    u".srpartblock .srcrosstab{width:auto}\n"
+    u".srpaging{margin-top:12px}\n"
+    u".srpaging a{display:inline-block;padding:4px 14px;border:1px solid #d5dbe3;border-radius:14px}\n";
+
+StringView PartsStyle() {
+    static const String style = StyleElement({kPartsRules, kReportObjectRules});
+    return style;
+}
+
+using Row = std::vector<const ReportObject*>;
+
+// Every object of a report has a name; the headings that an agent adds have none.
+bool IsHeading(const ReportObject& object) { return object.name.empty(); }
+
+class PartsWriter {
+public:
+    PartsWriter(Rendering& out, const Page& page, const PartsOptions& options)
+        : out_(out), html_(out.html), mode_(out.settings.mode), page_(page), options_(options) {
+        for (const Section& section : page.sections) {
+            Row row;
+            for (const ReportObject& object : section.objects) {
+                (object.chart || object.crosstab ? blocks_ : row).push_back(&object);
+            }
+            // A chart or a crosstab has a title of its own, so its heading would stand alone.
+            const bool headsNothing = row.size() < section.objects.size() && row.size() == 1 && IsHeading(*row[0]);
+            if (!row.empty() && !headsNothing) rows_.push_back(std::move(row));
+        }
+        if (rows_.size() == 1 && IsHeading(*rows_.front().back())) rows_.clear();
+    }
+
+    void write() {
+        if (mode_ == OutputMode::Wml) html_.setDialect(Markup::Dialect::Wml);
+        if (mode_ == OutputMode::SmartTag) html_.setDialect(Markup::Dialect::AsciiHtml);
+        out_.frame(u"", isStyled() ? PartsStyle() : u"", [&] {
+            if (mode_ == OutputMode::Wml || mode_ == OutputMode::CompactHtml) {
+                writeForPhone();
+            } else {
+                writeForScreen();
+            }
+        });
+    }
+
+private:
+    bool isStyled() const { return mode_ == OutputMode::DynamicHtml; }
+    // A smart tag's fragment is pasted into a document, from where no link leads back to the page.
+    bool hasLinks() const { return mode_ != OutputMode::SmartTag; }
+    bool drills() const { return hasLinks() && out_.settings.drillDown; }
+    bool hasTitle() const { return options_.showsTitle && !page_.title.empty(); }
+
+    void writeForScreen() {
+        html_ << u"<div";
+        if (isStyled()) {
+            out_.writeOuterClass(u"srparts");
+            html_ << u" style=\"zoom:" << Saturate(std::round(out_.settings.zoom * 100)) << u"%\"";
+        }
+        html_ << u">\n";
+        if (hasTitle()) {
+            html_ << Raw(isStyled() ? u"<div class=\"srpartstitle\">" : u"<h3>") << Escaped(page_.title)
+                  << Raw(isStyled() ? u"</div>\n" : u"</h3>\n");
+        }
+        if (!rows_.empty()) writeTable();
+        for (const ReportObject* block : blocks_) writeBlock(*block);
+        if (options_.hasPreviousLink || options_.hasNextLink) {
+            html_ << u"<div class=\"srpaging\">";
+            writePagingLinks(u" ");
+            html_ << u"</div>\n";
+        }
+        html_ << u"</div>\n";
+    }
+
+    void writeTable() {
+        html_ << Raw(isStyled() ? u"<table class=\"srpartrows\"" : u"<table cellspacing=\"0\" cellpadding=\"3\"")
+              << Raw(options_.hasBorder ? u" border=\"1\">\n" : u">\n");
+        for (size_t index = 0; index < rows_.size(); ++index) {
+            const Row& row = rows_[index];
+            // A row of headings is set like the values under it.
+            const Row& model = IsHeading(*row.back()) && index + 1 < rows_.size() ? rows_[index + 1] : row;
+            html_ << u"<tr>";
+            for (size_t column = 0; column < row.size(); ++column) {
+                const Raw tag(IsHeading(*row[column]) ? u"th" : u"td");
+                const bool numeric = column < model.size() && IsNumeric(model[column]->value.type);
+                html_ << u"<" << tag << Raw(numeric ? u" align=\"right\">" : u" align=\"left\">");
+                writeText(*row[column]);
+                html_ << u"</" << tag << u">";
+            }
+            html_ << u"</tr>\n";
+        }
+        html_ << u"</table>\n";
+    }
+
+    void writeBlock(const ReportObject& object) {
+        html_ << u"<div class=\"srpartblock\">";
+        out_.object(object.name, object.value.text, [&] {
+            if (object.crosstab) return WriteCrosstab(out_, *object.crosstab);
+            const BarArgument drillInto = [&](const Chart::Bar& bar) { return PartBarArgument(object.name, bar); };
+            WriteChart(out_, *object.chart, drills() ? drillInto : nullptr);
+        });
+        html_ << u"</div>\n";
+    }
+
+    // A phone's screen is too narrow for a table, and compact HTML has none.
+    void writeForPhone() {
+        const bool isWml = mode_ == OutputMode::Wml;
+        const Raw newLine(isWml ? u"<br/>\n" : u"<br>\n");
+        if (hasTitle()) html_ << u"<b>" << Escaped(page_.title) << u"</b>" << newLine;
+        for (const Row& row : rows_) {
+            for (StringView separator; const ReportObject* object : row) {
+                html_ << Raw(std::exchange(separator, u" | ")) << Raw(IsHeading(*object) ? u"<b>" : u"");
+                writeText(*object);
+                html_ << Raw(IsHeading(*object) ? u"</b>" : u"");
+            }
+            html_ << newLine;
+            if (options_.hasBorder && !isWml) html_ << u"<hr>\n";
+        }
+        for (const ReportObject* block : blocks_) {
+            html_ << u"<b>" << Escaped(block->value.text) << u"</b>" << newLine;
+            if (block->chart) writeChartLines(*block, newLine);
+            if (block->crosstab) writeCrosstabLines(*block->crosstab, newLine);
+        }
+        writePagingLinks(newLine.markup);
+    }
+
+    void writeChartLines(const ReportObject& object, Raw newLine) {
+        html_ << u"<img src=\"" << Escaped(PublishChartImage(out_.settings, *object.chart)) << u"\" alt=\""
+              << Escaped(object.value.text) << Raw(mode_ == OutputMode::Wml ? u"\"/>" : u"\">") << newLine;
+        for (const Chart::Bar& bar : object.chart->bars) {
+            if (drills()) {
+                out_.writeLink(PartBarArgument(object.name, bar), bar.group.name);
+            } else {
+                html_ << Escaped(bar.group.name);
+            }
+            html_ << u" | " << Escaped(bar.value.text) << newLine;
+        }
+    }
+
+    void writeCrosstabLines(const Crosstab& crosstab, Raw newLine) {
+        for (const std::vector<Cell>& row : crosstab.rows) {
+            for (StringView separator; const Cell& cell : row) {
+                html_ << Raw(std::exchange(separator, u" | ")) << Escaped(cell.text);
+            }
+            html_ << newLine;
+        }
+    }
+
+    void writeText(const ReportObject& object) {
+        const String& text = object.value.text;
+        out_.object(object.name, text, [&] {
+            if (object.bookmark && hasLinks()) {
+                out_.writeLink(BookmarkArgument(*object.bookmark), text);
+            } else if (object.drillTarget && drills()) {
+                out_.writeLink(PartDrillArgument(object.name, *object.drillTarget), text);
+            } else {
+                html_ << Escaped(text);
+            }
+        });
+    }
+
+    void writePagingLinks(StringView separator) {
+        const auto writeLink = [&](StringView move, StringId text) {
+            out_.writeLink(EventArgument(u"pnav", move), LoadResString(out_.settings.locale, text));
+        };
+        if (options_.hasPreviousLink) writeLink(u"prev", StringId::GoToPreviousPage);
+        if (options_.hasPreviousLink && options_.hasNextLink) html_ << Raw(separator);
+        if (options_.hasNextLink) writeLink(u"next", StringId::GoToNextPage);
+    }
+
+    Rendering& out_;
+    Markup& html_;
+    const OutputMode mode_;
+    const Page& page_;
+    const PartsOptions& options_;
+    std::vector<Row> rows_;
+    Row blocks_;  // charts and crosstabs, which follow the rows
+};
+
+}  // namespace
+
+void WriteParts(Rendering& out, const Page& page, const PartsOptions& options) {
+    PartsWriter(out, page, options).write();
+}
+
+}  // namespace orvelline::engine
