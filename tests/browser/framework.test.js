@@ -44,6 +44,58 @@ test('a parameter prompt posts lists, ranges and null', async (t) => {
     assert.deepEqual([...new Set(text.match(/\d\d(?=\/\d\d\/2025)/g))], ['03']);
 });
 
+test('a parameter prompt gathers several values and ranges in a list', async (t) => {
+    const shipments = {
+        title: 'Shipments',
+        table: 'S',
+        data: 'shipments.csv',
+        fields: [{name: 'Port', type: 'text'}, {name: 'Tons', type: 'number'}, {name: 'Day', type: 'date'}],
+        parameters: [
+            {name: 'Ports', type: 'text', multiple: true, choices: ['Oslo']},
+            {name: 'Weights', type: 'number', multiple: true, range: true},
+            {name: 'Days', type: 'date', multiple: true, minimum: '2025-01-01'},
+        ],
+        filter: '{S.Port} = {?Ports} and {S.Tons} = {?Weights} and {S.Day} = {?Days}',
+    };
+    const wanted = ['Oslo,1.5,2025-01-02', '<b>Åre,30,2025-01-03', 'Riga,99,2025-01-02'];
+    const unwanted = ['Bergen,2,2025-01-02', 'Oslo,5,2025-01-02', 'Oslo,12,2025-01-02', 'Oslo,3,2025-01-04'];
+    const host = await startHost(t, {
+        reports: {
+            'orders.json': JSON.stringify(shipments),
+            'shipments.csv': ['Port,Tons,Day', ...wanted, ...unwanted].join('\n'),
+        },
+    });
+    const page = await openPage(t, host, 'parameters.asp');
+    const [ports, weights, days] = await page.locator('.srparameter').all();
+    const add = async (parameter, ...values) => {
+        for (const [i, value] of values.entries()) await parameter.locator('.sreditor').nth(i).fill(value);
+        await parameter.getByRole('button', {name: 'Add'}).click();
+    };
+    const listed = (parameter) => parameter.locator('li > span').allInnerTexts();
+
+    for (const port of ['Oslo', 'Bergen', '', 'Oslo']) await add(ports, port);
+    await ports.locator('.sreditor').fill('<b>Åre');
+    await page.keyboard.press('Enter');
+    await ports.locator('li', {hasText: 'Bergen'}).getByRole('button', {name: 'Remove'}).click();
+    await ports.locator('.sreditor').fill('Riga');  // counts, though it is never added
+    assert.deepEqual(await listed(ports), ['Oslo', '<b>Åre']);
+
+    await add(weights, '30', '');
+    await add(weights, '10', '20');
+    await weights.getByRole('button', {name: 'Remove'}).last().click();
+    await weights.locator('.srincluded').last().uncheck();
+    await add(weights, '1.5', '5');
+    assert.deepEqual(await listed(weights), ['≥ 30', '≥ 1.5, < 5']);
+
+    for (const day of ['2025-01-02', '2024-12-31', '2025-01-03']) await add(days, day);
+    assert.deepEqual(await listed(days), ['2025-01-02', '2025-01-03']);
+    await screenshot(page, 'parameter-lists');
+
+    await postBack(page, () => page.getByRole('button', {name: 'Show report'}).click());
+    const rows = [...(await page.innerText('body')).matchAll(/^(\S+)\s+([\d.]+)\s+01\/0\d\/2025/gm)];
+    assert.deepEqual(rows.map(([, port, tons]) => `${port} ${tons}`), ['Oslo 1.5', '<b>Åre 30.0', 'Riga 99.0']);
+});
+
 test('the export control streams every format', async (t) => {
     const host = await startHost(t);
     for (const format of ['report', 'word', 'excel', 'rtf', 'pdf', 'records', 'text']) {

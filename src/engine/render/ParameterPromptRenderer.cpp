@@ -62,6 +62,7 @@ public:
           locale_(locale),
           texts_(DialogTexts::For(locale)),
           type_(Get(field, &IField::getValueType)),
+          several_(Get(field, &IParameterField::getAllowMultipleValues)),
           minimum_(ValueOf(Get(field, &IParameterField::getMinimumValue))),
           maximum_(ValueOf(Get(field, &IParameterField::getMaximumValue))) {
         const Bstr prompt = Get(field, &IParameterField::getPromptText);
@@ -110,9 +111,8 @@ private:
 
     void writeQuestion() {
         const auto& words = texts_.parameters;
-        const bool several = Get(field_, &IParameterField::getAllowMultipleValues);
         const bool range = Get(field_, &IParameterField::getAllowRangeValues);
-        if (several && onlyChoices_ && !range) {
+        if (several_ && onlyChoices_ && !range) {
             for (const Variant& choice : choices_)
                 writeCheckBox(u"srchoice", InputText(choice, type_), displayText(choice));
         } else {
@@ -122,7 +122,7 @@ private:
             } else {
                 writeEditor(title_);
             }
-            if (several) {
+            if (several_) {
                 html_ << u" <button type=\"button\" onclick=\"srAddValue(this)\">" << Escaped(words.add)
                       << u"</button><ul class=\"srvalues\" data-remove=\"" << Escaped(words.remove) << u"\"></ul>\n";
             }
@@ -134,7 +134,7 @@ private:
         }
         // The control refuses null for a parameter with limits.
         if (Get(field_, &IParameterField::getAllowNullValue) && !HasValue(minimum_) && !HasValue(maximum_)) {
-            writeCheckBox(u"srnull", several ? u"also" : u"only", words.noValue);
+            writeCheckBox(u"srnull", several_ ? u"also" : u"only", words.noValue);
         }
     }
 
@@ -165,6 +165,7 @@ private:
         if (!isText) html_ << Raw(inputType == u"number" ? u" step=\"any\"" : u" step=\"1\"");
         writeLimit(isText ? u"minlength" : u"min", minimum_);
         writeLimit(isText ? u"maxlength" : u"max", maximum_);
+        if (several_) html_ << u" onkeypress=\"srAddOnEnter(this, event)\"";
         if (!choices_.empty()) html_ << u" list=\"" << Escaped(listId_) << u"\"";
         html_ << u">";
     }
@@ -185,6 +186,7 @@ private:
     const LCID locale_;
     const DialogTexts& texts_;
     const ValueType type_;
+    const bool several_;
     const Variant minimum_;
     const Variant maximum_;
     String title_;

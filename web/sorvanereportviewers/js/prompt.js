@@ -7,9 +7,14 @@
     'time': {name: 'time', count: 3},
     'datetime-local': {name: 'datetime', count: 6}
   };
+  var BOUND_SIGNS = [{included: '\u2265', excluded: '>'}, {included: '\u2264', excluded: '<'}];
 
   function all(parent, selector) {
     return Array.prototype.slice.call(parent.querySelectorAll(selector));
+  }
+
+  function parameterOf(element) {
+    return element.className === 'srparameter' ? element : parameterOf(element.parentNode);
   }
 
   function valueText(parameter, value) {
@@ -30,6 +35,10 @@
     return (included[0].checked ? '[' : '(') + texts.join('_srRANGE_') + (included[1].checked ? ']' : ')');
   }
 
+  function listedItems(parameter) {
+    return all(parameter, '.srvalues li').map(function (entry) { return entry.getAttribute('data-item'); });
+  }
+
   function isValid(parameter) {
     return all(parameter, '.sreditor').every(function (editor) {
       return !editor.reportValidity || editor.reportValidity();
@@ -40,32 +49,51 @@
     var noValue = parameter.querySelector('.srnull:checked');
     if (noValue && noValue.value === 'only') return '_srNULL_';
     var items = all(parameter, '.srchoice:checked').map(function (box) { return valueText(parameter, box.value); })
-      .concat(all(parameter, '.srvalues li').map(function (entry) { return entry.getAttribute('data-item'); }))
-      .concat(editedItem(parameter) || [], noValue ? '_srNULL_' : []);
+      .concat(listedItems(parameter), editedItem(parameter) || [], noValue ? '_srNULL_' : []);
     return items.length ? items.join('_srMULT_') : '_srEMPTY_';
   }
 
-  // Moves what the editors hold to the list of a parameter that takes several values.
-  window.srAddValue = function (button) {
-    var parameter = button.parentNode;
-    var item = editedItem(parameter);
-    if (item === '' || !isValid(parameter)) return;
+  // How the list shows what the editors hold: a range as the comparisons that it stands for.
+  function editedLabel(parameter) {
+    var labels = all(parameter, '.sreditor').map(function (editor) {
+      return editor.options ? editor.options[editor.selectedIndex].text : editor.value;
+    });
+    if (labels.length < 2) return labels[0];
+    return all(parameter, '.srincluded').map(function (box, i) {
+      return labels[i] && BOUND_SIGNS[i][box.checked ? 'included' : 'excluded'] + ' ' + labels[i];
+    }).filter(Boolean).join(', ');
+  }
 
-    var editors = all(parameter, '.sreditor');
-    var list = parameter.querySelector('.srvalues');
+  function appendEntry(list, item, label) {
     var entry = list.appendChild(document.createElement('li'));
     entry.setAttribute('data-item', item);
-    entry.textContent = editors.map(function (editor) {
-      return editor.options ? editor.options[editor.selectedIndex].text : editor.value;
-    }).join(' \u2026 ');
+    entry.appendChild(document.createElement('span')).textContent = label;
 
     var remove = entry.appendChild(document.createElement('button'));
     remove.type = 'button';
     remove.textContent = list.getAttribute('data-remove');
     remove.onclick = function () { list.removeChild(entry); };
+  }
 
+  // Moves what the editors hold to the list of a parameter that takes several values.
+  window.srAddValue = function (control) {
+    var parameter = parameterOf(control);
+    var item = editedItem(parameter);
+    if (!isValid(parameter) || item === '') return;
+    if (listedItems(parameter).indexOf(item) < 0)
+      appendEntry(parameter.querySelector('.srvalues'), item, editedLabel(parameter));
+
+    var editors = all(parameter, '.sreditor');
     editors.forEach(function (editor) { editor.value = ''; });
     editors[0].focus();
+  };
+
+  // Enter lists what has been typed. In empty editors it goes on to the panel, which submits.
+  window.srAddOnEnter = function (editor, event) {
+    if (event.keyCode !== 13 || editedItem(parameterOf(editor)) === '') return;
+    event.preventDefault();
+    event.stopPropagation();
+    window.srAddValue(editor);
   };
 
   // False when an editor holds what its parameter cannot take; the browser then says why.
