@@ -1,0 +1,136 @@
+#include "InteractiveVisit.h"
+
+namespace orvelline::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class WizardHosting : public testing::Test {
+protected:
+    Visit open(PageScript script = {}, Asking asking = {}) {
+        return Open(std::move(script), std::move(asking), wizard_);
+    }
+
+    Visit& chooseResult(Visit& visit, int32_t page, int32_t section, StringView group, StringView value) {
+        const auto path = Create(coclass::GroupPath);
+        Call(path, &IGroupPath::putText, group);
+        wizard_->result = {page, section, Query<IDispatch>(path), value, u"Found"};
+        return visit.post("action=bs");
+    }
+
+    static bool ShowsWizard(const Visit& visit) { return visit.body().find("[wizard") != std::string::npos; }
+    static std::string Views(const Visit& visit) { return FindAll(visit, R"(tb=views[^>]*>([^<]*)<)"); }
+
+    const ComPtr<WizardProbe> wizard_ = Make<WizardProbe>();
+};
+
+TEST_F(WizardHosting, LeadsTheWizardThroughTheRequestWhateverItAnswers) {
+    wizard_->searchOutcome = E_FAIL;
+    Visit visit = open();
+    EXPECT_THAT(wizard_->calls, ElementsAre("Update", "Save", "Leave"));
+    EXPECT_THAT(visit.body(), HasSubstr("mwizardnext.gif"));
+
+    visit.post("tb=tglbsearch").post("tb=next");
+    EXPECT_THAT(wizard_->calls, ElementsAre("Load state", "later hit", "Update", "Event tb=next",
+                                            "PreRender SorvaneViewer 1033 menu 2", "Save", "Render", "Leave"));
+    EXPECT_THAT(visit.body(), AllOf(HasSubstr("[wizard javascript:SorvaneEvent('SorvaneViewer','command')]</td>"),
+                                    HasSubstr("</table><script language=\"javascript\">done()</script>"),
+                                    Not(HasSubstr("mwizardnext.gif"))));
+    EXPECT_EQ(PlaceOf(visit), "@2");
+    EXPECT_FALSE(ShowsWizard(visit.post("tb=tglbsearch")));
+}
+
+TEST_F(WizardHosting, OpensOnceForASearchThatThePageBegan) {
+    wizard_->fields = Create(coclass::Strings);
+    EXPECT_FALSE(ShowsWizard(open()));
+    Call(wizard_->fields, &IStrings::Add, u"Sales.Order");
+    EXPECT_TRUE(ShowsWizard(open()));
+
+    wizard_->fields = nullptr;
+    wizard_->formula = u"true";
+    Visit visit = open();
+    EXPECT_TRUE(ShowsWizard(visit));
+    EXPECT_FALSE(ShowsWizard(visit.post("tb=tglbsearch").post("tb=next")));
+}
+
+TEST_F(WizardHosting, NoRequestEnablesASearchThatThePageForbids) {
+    Visit forbidden = open([](Viewer& viewer) { viewer.put_EnableBooleanSearch(VARIANT_FALSE); });
+    EXPECT_FALSE(ShowsWizard(forbidden.post("tb=tglbsearch").post("bsenable=yes")));
+
+    for (const bool allowed : {true, false}) {
+        const auto viewer = Create(coclass::SorvaneReportInteractiveViewer);
+        SetReport(*viewer, u"sales");
+        Call(viewer, &Viewer::put_EnableBooleanSearch, allowed);
+        Visit visit([=] { return viewer; }, {});
+        visit.post("bsenable=no").post("bsenable=no");
+        EXPECT_FALSE(Get(viewer, &Viewer::get_EnableBooleanSearch));
+        visit.post("bsenable=yes");
+        EXPECT_EQ(Get(viewer, &Viewer::get_EnableBooleanSearch), allowed);
+    }
+}
+
+TEST_F(WizardHosting, DropsTheWizardInAnotherReport) {
+    Visit visit = open();
+    visit.post("tb=tglbsearch").post("navbookmark=&name=Item&uri=stock").post("tb=next");
+    EXPECT_THAT(visit.body(), HasSubstr("\"srpage\""));
+    EXPECT_FALSE(ShowsWizard(visit));
+    EXPECT_FALSE(visit.state().contains(u"BooleanSearch"));
+}
+
+TEST_F(WizardHosting, AResultLeadsOutOfASubreportToItsRecord) {
+    Visit visit = open();
+    chooseResult(visit.post("subrpt=0:Targets&drillname=Goals"), 2, -1, u"2", u"SO-4102");
+    EXPECT_EQ(PlaceOf(visit), "2@2");
+    EXPECT_EQ(Views(visit), "Main Report Goals Found");
+    EXPECT_THAT(FindAll(chooseResult(visit, 1, -1, u"2", u"SO-"), R"(class="[^"]*srmarked[^>]*>([^<]*))"),
+                HasSubstr("SO-4"));
+}
+
+TEST_F(WizardHosting, AResultOutsideAnyGroupAddsNoView) {
+    Visit visit = open();
+    EXPECT_EQ(PlaceOf(chooseResult(visit.post("brch=2&drillname=Europe"), 3, 0, u"", u"")), "@3");
+    EXPECT_EQ(Views(visit), "Main Report Europe");
+    EXPECT_EQ(PlaceOf(visit.post("tb=views&index=1")), "2@1");
+    EXPECT_EQ(PlaceOf(visit.post("tb=views&index=0")), "@3");
+}
+
+TEST_F(WizardHosting, ExportsTheTableAloneWithLinksBackToThePage) {
+    Asking asking;
+    asking.variables = {{"HTTPS", "on"}, {"SERVER_NAME", "host\"><b>"}, {"SERVER_PORT", "8443"}};
+    Visit visit = open([](Viewer& viewer) { Call(viewer, &Viewer::put_URI, u"/r.asp?a='1'"); }, asking);
+    visit.post("tb=tglbsearch");
+    for (const auto& [format, type] : {std::pair("MS Word", "application/msword"),
+                                       std::pair("MS Excel", "application/vnd.ms-excel"), std::pair("HTML", "")}) {
+        visit.post(std::string("tb=tableexport&text=") + format);
+        EXPECT_EQ(visit.exchange().contentType(), type);
+    }
+    EXPECT_THAT(wizard_->calls, Contains("IsResultsExport"));
+    EXPECT_THAT(visit.body(), HasSubstr("[wizard https://host%22%3E%3Cb%3E:8443/r.asp?a=%271%27"
+                                        "&SorvaneEventTarget=SorvaneViewer&bsenable=no&command]"));
+    EXPECT_EQ(FindAll(visit, R"(<(/?\w+))"), "div div table tr td /td /tr tr /tr /table script /script /div /div");
+}
+
+TEST_F(WizardHosting, AnExportLeavesThePagesSettingsAsTheyWere) {
+    const auto expectUntouched = [](const Visit& visit) {
+        const auto viewer = visit.control<Viewer>();
+        EXPECT_TRUE(Get(viewer, &Viewer::get_IsOwnPage) && Get(viewer, &Viewer::get_IsOwnForm));
+        EXPECT_TRUE(Get(viewer, &Viewer::get_IsDisplayPage) && Get(viewer, &Viewer::get_IsDisplayGroupTree) &&
+                    Get(viewer, &Viewer::get_IsDisplayToolbar));
+        EXPECT_FALSE(Get(viewer, &Viewer::get_ResultsExport));
+    };
+    const char* command = "tb=tableexport&text=HTML";
+    expectUntouched(open().post(command));
+    expectUntouched(open({}, FromBrowser(kPlainBrowser)).post(command));
+    expectUntouched(open([](Viewer& viewer) { viewer.put_ResultsExport(VARIANT_TRUE); }));
+
+    Visit failing = open([](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"("); });
+    EXPECT_TRUE(Failed(failing.post(command).result()));
+    expectUntouched(failing);
+}
+
+}  // namespace
+}  // namespace orvelline::test
