@@ -66,7 +66,7 @@ struct IPageRenderer : Interface<"570792B8-3462-42DF-BF92-E904C6F4648B"_guid, IR
     virtual HRESULT COMCALL putIsPartsView(VARIANT_BOOL isPartsView) noexcept = 0;
     /// After `render`: the zoomed height of the page in pixels, by which the next page's top offset grows.
     virtual HRESULT COMCALL getPageHeight(int32_t* pixels) noexcept = 0;
-    /// After `render`: the same without the margin below the footer.
+    /// After `render`: the zoomed height of what was drawn. The sum over all pages places the bottom toolbar.
     virtual HRESULT COMCALL getContentHeight(int32_t* pixels) noexcept = 0;
 };
 

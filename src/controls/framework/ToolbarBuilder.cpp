@@ -80,6 +80,13 @@ void ToolbarBuilder::addSeparator(bool hasLine) {
     });
 }
 
+ComPtr<IToolbar> ToolbarBuilder::makeToolbar(StringView name) const {
+    auto toolbar = Create(coclass::Toolbar);
+    Call(toolbar, &IToolbar::putName, name);
+    Call(toolbar, &IToolbar::putControls, controls_);
+    return toolbar;
+}
+
 Bstr RenderInteractiveToolbar(IToolbar& toolbar, StringView linkPrefix, StringView linkSuffix, LCID locale) {
     const auto renderer = Create(coclass::InteractiveToolbarRenderer);
     Call(renderer, &IReportRenderer::putEventLinkPrefix, linkPrefix);

@@ -48,6 +48,8 @@ public:
     explicit ToolbarBuilder(IToolbar& toolbar);
 
     const ComPtr<IToolbarControls>& controls() const { return controls_; }
+    // A new toolbar that holds the controls.
+    ComPtr<IToolbar> makeToolbar(StringView name) const;
 
     void addButton(const ToolbarButton& button);
     ComPtr<IToolbarTextBoxControl> addTextBox(StringView id, double width, StringView text = {});

@@ -14,13 +14,6 @@ constexpr char16_t kHelpFolder[] = u"/sorvanereportviewers/html/";
 constexpr double kMenuHeight = 17;
 constexpr double kMenuDrop = 12;
 
-ComPtr<IToolbar> MakeToolbar(StringView name, const ToolbarBuilder& tools) {
-    auto toolbar = Create(coclass::Toolbar);
-    Call(toolbar, &IToolbar::putName, name);
-    Call(toolbar, &IToolbar::putControls, tools.controls());
-    return toolbar;
-}
-
 // Each picture comes in three files: plain, under the pointer, and greyed.
 void AddPictureButton(ToolbarBuilder& tools, StringView picture, ToolbarButton button) {
     const String image = String(picture) + (button.enabled ? u".gif" : u"grey.gif");
@@ -52,7 +45,7 @@ void ISorvaneReportInteractiveViewerImpl::createTopToolbar() {
     addViewTools(tools);
     if (canOpenDialogs()) addDialogTools(tools);
     addClosingTools(tools);
-    topToolbar_ = MakeToolbar(kTopToolbarName, tools);
+    topToolbar_ = tools.makeToolbar(kTopToolbarName);
 }
 
 void ISorvaneReportInteractiveViewerImpl::addViewTools(ToolbarBuilder& tools) {
@@ -137,7 +130,7 @@ void ISorvaneReportInteractiveViewerImpl::createBottomToolbar() {
         addMove(page_move::kNext, StringId::GoToNextPage, isOnLastPage());
         addMove(page_move::kLast, StringId::GoToLastPage, isOnLastPage());
     }
-    bottomToolbar_ = MakeToolbar(kBottomToolbarName, tools);
+    bottomToolbar_ = tools.makeToolbar(kBottomToolbarName);
 }
 
 void ISorvaneReportInteractiveViewerImpl::addWizardButton() {
@@ -145,7 +138,7 @@ void ISorvaneReportInteractiveViewerImpl::addWizardButton() {
     AddPictureButton(tools, u"mwizardnext",
                      {.id = kToggleWizardCommand, .tooltip = text(StringId::ToggleSearchWizard)});
     tools.addSeparator();
-    wizardButtonToolbar_ = MakeToolbar(kTopToolbarName, tools);
+    wizardButtonToolbar_ = tools.makeToolbar(kTopToolbarName);
 }
 
 void ISorvaneReportInteractiveViewerImpl::renderToolbarObject(IHtmlTextWriter& writer, IToolbar& toolbar) {

@@ -39,13 +39,6 @@ constexpr StringView ContentOf(WizardPage page) {
     }
 }
 
-ComPtr<IToolbar> NewToolbar(StringView name, const ToolbarBuilder& tools) {
-    auto toolbar = Create(coclass::Toolbar);
-    Call(toolbar, &IToolbar::putName, name);
-    Call(toolbar, &IToolbar::putControls, tools.controls());
-    return toolbar;
-}
-
 template <class Texts>
 ComPtr<IStrings> MenuItems(const Texts& texts) {
     auto items = Create(coclass::Strings);
@@ -86,7 +79,7 @@ ComPtr<IToolbar> BooleanSearchControl::createTabToolbar() {
         makeScriptMenu(*menu, u"doExportTable", u"tableexport");
         Call(menu, &IToolbarComboBoxControl::putImage, u"mexporttable.gif");
     }
-    auto toolbar = NewToolbar(kWizardToolbarClass, tools);
+    auto toolbar = tools.makeToolbar(kWizardToolbarClass);
     Call(toolbar, &IToolbar::putVerticalAlignment, u"bottom");
     return toolbar;
 }
@@ -97,7 +90,7 @@ ComPtr<IToolbar> BooleanSearchControl::createCloseToolbar() const {
                      .image = u"mclosedd.gif",
                      .hoverImage = u"mcloseddover.gif",
                      .tooltip = text(StringId::ToggleSearchWizard)});
-    return NewToolbar(kWizardToolbarClass, tools);
+    return tools.makeToolbar(kWizardToolbarClass);
 }
 
 // The batch holds the rows from `firstRow` up to `endRow`, counted from 0.
@@ -114,7 +107,7 @@ ComPtr<IToolbar> BooleanSearchControl::createSearchResultsToolbar(int32_t firstR
         tools.addSeparator();
         addStep(u"moreresults", StringId::MoreResults, batchNumber_ + 1);
     }
-    return NewToolbar(u"srsearchresultstoolbar", tools);
+    return tools.makeToolbar(u"srsearchresultstoolbar");
 }
 
 ComPtr<IToolbar> BooleanSearchControl::createAddFieldToFormulaToolbar() {
@@ -123,7 +116,7 @@ ComPtr<IToolbar> BooleanSearchControl::createAddFieldToFormulaToolbar() {
         const auto menu =
             tools.addComboBox(u"addfieldtoformula", {}, {400, 17, {}}, MenuItems(availableFormulaNames()));
         makeScriptMenu(*menu, u"addFieldToFreeFormFormula", text(StringId::AddFieldToFilter));
-        return NewToolbar(u"srtoolbar", tools);
+        return tools.makeToolbar(u"srtoolbar");
     });
 }
 

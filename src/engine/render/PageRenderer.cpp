@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/render/PageWriter.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/render/Renderer.h"
@@ -37,7 +35,8 @@ public:
         return Store(options_.isPartsView, isPartsView);
     }
     HRESULT COMCALL getPageHeight(int32_t* pixels) noexcept override { return Answer(pixels, pageHeight_); }
-    HRESULT COMCALL getContentHeight(int32_t* pixels) noexcept override { return Answer(pixels, contentHeight_); }
+    // The margins are part of the sheet, and nothing may cover them.
+    HRESULT COMCALL getContentHeight(int32_t* pixels) noexcept override { return Answer(pixels, pageHeight_); }
 
 private:
     void write(IUnknown* item, Rendering& out) override {
@@ -45,13 +44,11 @@ private:
         options_.isFirstInDocument = !context_ || Get(context_, &IMultiPageRenderContext::beginPage) == 0;
         WritePage(out, page, options_);
         pageHeight_ = Saturate(page.height * out.settings.zoom);
-        contentHeight_ = Saturate(std::max(page.height - Page::kMargin, 0) * out.settings.zoom);
     }
 
     ComPtr<IMultiPageRenderContext> context_;
     PageOptions options_;
     int32_t pageHeight_ = 0;
-    int32_t contentHeight_ = 0;
 };
 
 }  // namespace
