@@ -11,13 +11,27 @@ constexpr StringView kPageNumber = u"PageNumber";
 constexpr StringView kUpBookmark = u"UpBookmark";
 constexpr StringView kDownBookmark = u"DownBookmark";
 
+ComPtr<IReportPartPaging> AddPaging(IReportPartRequestContext& context) {
+    auto paging = Create(coclass::ReportPartPaging);
+    Call(paging, &IReportPartPaging::putPageNumber, 1);
+    Call(paging, &IReportPartPaging::putRecordsPerPage, 1);
+    Call(context, &IReportPartRequestContext::putPaging, paging);
+    return paging;
+}
+
+ComPtr<IReportPartRequestContext> NewPartRequestContext() {
+    auto context = Create(coclass::ReportPartRequestContext);
+    AddPaging(*context);
+    return context;
+}
+
 }  // namespace
 
-ReportPartsAgent::ReportPartsAgent() : partRequestContext_(Create(coclass::ReportPartRequestContext)) {}
+ReportPartsAgent::ReportPartsAgent() : partRequestContext_(NewPartRequestContext()) {}
 
 void ReportPartsAgent::setReportSource(const Variant& source) {
     ReportAgentBase::setReportSource(source);
-    partRequestContext_ = Create(coclass::ReportPartRequestContext);
+    partRequestContext_ = NewPartRequestContext();
     upBookmark_.clear();
     downBookmark_.clear();
 }
@@ -58,13 +72,7 @@ void ReportPartsAgent::setReportStateInfo(IReportStateInfo* state) {
 
 ComPtr<IReportPartPaging> ReportPartsAgent::paging() const {
     auto paging = Get(partRequestContext_, &IReportPartRequestContext::getPaging);
-    if (!paging) {
-        paging = Create(coclass::ReportPartPaging);
-        Call(paging, &IReportPartPaging::putPageNumber, 1);
-        Call(paging, &IReportPartPaging::putRecordsPerPage, 1);
-        Call(partRequestContext_, &IReportPartRequestContext::putPaging, paging);
-    }
-    return paging;
+    return paging ? paging : AddPaging(*partRequestContext_);
 }
 
 int32_t ReportPartsAgent::pageNumber() const { return Get(paging(), &IReportPartPaging::getPageNumber); }

@@ -23,7 +23,8 @@ constexpr StringView kPartsRules =
     u".srparts>*+.srpartblock{margin-top:16px}\n"
     u".srpartblock .srcrosstab{width:auto}\n"
     u".srpaging{margin-top:12px}\n"
-    u".srpaging a{display:inline-block;padding:4px 14px;border:1px solid #d5dbe3;border-radius:14px}\n";
+    u".srpaging a{display:inline-block;padding:4px 14px;border:1px solid #d5dbe3;border-radius:14px}\n"
+    u".srpaging a:hover{background:#f3f5f8;text-decoration:none}\n";
 
 StringView PartsStyle() {
     static const String style = StyleElement({kPartsRules, kReportObjectRules});
@@ -94,6 +95,7 @@ private:
     void writeTable() {
         html_ << Raw(isStyled() ? u"<table class=\"srpartrows\"" : u"<table cellspacing=\"0\" cellpadding=\"3\"")
               << Raw(options_.hasBorder ? u" border=\"1\">\n" : u">\n");
+        const size_t columns = std::ranges::max_element(rows_, {}, &Row::size)->size();
         for (size_t index = 0; index < rows_.size(); ++index) {
             const Row& row = rows_[index];
             // A row of headings is set like the values under it.
@@ -102,7 +104,10 @@ private:
             for (size_t column = 0; column < row.size(); ++column) {
                 const Raw tag(IsHeading(*row[column]) ? u"th" : u"td");
                 const bool numeric = column < model.size() && IsNumeric(model[column]->value.type);
-                html_ << u"<" << tag << Raw(numeric ? u" align=\"right\">" : u" align=\"left\">");
+                html_ << u"<" << tag;
+                if (column + 1 == row.size() && row.size() < columns)
+                    html_ << u" colspan=\"" << columns - column << u"\"";
+                html_ << Raw(numeric ? u" align=\"right\">" : u" align=\"left\">");
                 writeText(*row[column]);
                 html_ << u"</" << tag << u">";
             }

@@ -46,7 +46,8 @@ DataContext ResolveDataContext(const Group& root, StringView text) {
         group = group.child(step->child);
         rest.remove_prefix(std::min(step->length + 1, rest.size()));
     }
-    if (rest.empty() || rest == u"*") return {group, std::nullopt};
+    // "-*" is the wildcard below the root, whose own path is empty.
+    if (rest.empty() || rest == u"*" || text == u"-*") return {group, std::nullopt};
 
     // Among numbers, only one that follows the innermost group is a record's.
     const std::optional<size_t> record = ParseIndex(rest);

@@ -72,10 +72,13 @@ class PartsViewer : public testing::Test {
 protected:
     PartsViewer() {
         folder_.write(u"shop.csv", "Land,Town,Item,Count\nA,x,i0,1\nA,x,i1,2\nA,y,i2,3\nB,z,i3,4\nC,<$&>,i4,5\n");
+        folder_.write(u"list.json", R"({"title": "List", "table": "T", "data": "shop.csv",
+            "fields": [{"name": "Item", "type": "text"}]})");
         folder_.write(u"shop.json", R"({"title": "Shop", "table": "T", "data": "shop.csv",
             "fields": [{"name": "Land", "type": "text"}, {"name": "Town", "type": "text"},
                        {"name": "Item", "type": "text"}, {"name": "Count", "type": "number"}],
             "groups": ["Land", "Town"], "totals": ["Count"], "defaultParts": {"objects": ["Item"], "context": "/A"},
+            "links": [{"text": "List", "report": "list", "object": "Item"}],
             "chart": {"name": "Bars", "title": "Counts", "value": "Count"},
             "crosstab": {"name": "Grid", "title": "Both", "rows": "Land", "columns": "Town", "value": "Count"}})");
     }
@@ -110,6 +113,31 @@ TEST_F(PartsViewer, PagesAcrossGroupsAndStopsAtBothEnds) {
     EXPECT_THAT(visit.body(), AllOf(HasSubstr("pnav=prev"), Not(HasSubstr("pnav=next"))));
     EXPECT_EQ(Rows(visit.post("pnav=next")), "i4;");
     EXPECT_EQ(Rows(visit.post("pnav=prev")), "i2;i3;");
+}
+
+TEST_F(PartsViewer, ThePageMovesItForOneRequestAndLearnsWhereItIsWhileItIsWritten) {
+    Script once;
+    std::string place;
+    Visit visit = Open(items_, [&](Viewer& viewer) {
+        Listen(viewer, ISorvaneReportPartsViewerEvents::iid, [&](DISPID event, DispatchCall& call) {
+            if (event != static_cast<DISPID>(ViewerEvent::BeforeRenderViewItem)) return;
+            place = ToUtf8(call.value(0).toString()) + (Get(viewer, &Viewer::get_IsFirstPage) ? " first" : "") +
+                    (Get(viewer, &Viewer::get_IsLastPage) ? " last" : "");
+        });
+        if (once) once(viewer);
+    });
+    const std::tuple<Script, const char*, const char*> steps[] = {
+        {&Viewer::NextPage, "i2;i3;", "ReportParts"},
+        {nullptr, "i2;i3;", "ReportParts"},
+        {&Viewer::NextPage, "i4;", "ReportParts last"},
+        {&Viewer::PrevPage, "i2;i3;", "ReportParts"},
+        {[](Viewer& viewer) { Call(viewer, &Viewer::NavigateTo, u"/A", u"Count"); }, "1;2;", "ReportParts first"},
+    };
+    for (const auto& [script, rows, where] : steps) {
+        once = script;
+        EXPECT_EQ(Rows(visit.post("")), rows);
+        EXPECT_EQ(place, where);
+    }
 }
 
 TEST_F(PartsViewer, ThePartsAndTheDataContextDecideWhatARowIs) {
@@ -161,6 +189,7 @@ TEST_F(PartsViewer, DrillsFromTheFirstPageAndRemembersWhereItIs) {
     EXPECT_EQ(Rows(visit.post("name=Land&brch=1&nextpart=Count;;Item")), "4,i3;");
     EXPECT_EQ(Rows(visit.post("name=Item&brch=1&nextpart=Count")), "i3;");
     EXPECT_EQ(Rows(visit.post("navbookmark=%252FA&name=Item;Count")), "i0,1;i1,2;");
+    EXPECT_EQ(Rows(visit.post("name=Land")), "x,3;y,3;");
     EXPECT_EQ(Rows(Open(Define({})).post("name=&brch=1&nextpart=Count")), "4;");
 }
 
@@ -188,8 +217,11 @@ TEST_F(PartsViewer, ASinkSeesEachDrillAndMayRefuseOrChangeIt) {
         EXPECT_EQ(Rows(visit.post(argument)), "C;");
         EXPECT_EQ(heard, event);
     }
+    EXPECT_EQ(Rows(visit.post("navbookmark=&name=Item&uri=list")), "C;");
+    EXPECT_EQ(Rows(visit.post("pnav=prev")), "A;B;");
     refuses = false;
     EXPECT_EQ(Rows(visit.post("name=Land&brch=1")), "z,4;");
+    EXPECT_EQ(Rows(visit.post("navbookmark=&name=Item&uri=list").post("pnav=next")), "i2;i3;");
 }
 
 TEST_F(PartsViewer, APhoneGetsEscapedLinesAndMessagesForWhatItCannotShow) {
@@ -232,7 +264,6 @@ TEST_F(PartsViewer, TheSourceReadsABookmarkInEitherForm) {
     ReportPartsAgent agent;
     agent.setReportSource(u"shop");
     const auto request = Query<IReportPartRequestContext>(agent.getRequestContext());
-    EXPECT_TRUE(agent.isFirstPage());
     const auto paging = Get(request, &IReportPartRequestContext::getPaging);
     Call(request, &IReportPartRequestContext::putReportPartIDs, MakeReportPartIDs({{u"Item", u"/A/*"}}));
     for (const StringView bookmark : {u"0-0-1", u"/A/x/1", u"/A/1"}) {
