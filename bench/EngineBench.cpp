@@ -16,6 +16,8 @@ void LayOut(const LargeReport& report, int32_t page) {
 
 void Load(const LargeReport& report) {
     OpenReport(report.name, u"en-US").refresh();
+    // Or a small load would reuse the pages of the last one, while a large one gets fresh pages from the system.
+    malloc_trim(0);
     LayOut(report, 1);
 }
 

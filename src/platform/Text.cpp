@@ -85,7 +85,11 @@ String FromUtf8(std::string_view bytes) {
 
 bool IsValidUtf8(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
-        if (!ReadSequence(bytes, at)) return false;
+        if (static_cast<uint8_t>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (!ReadSequence(bytes, at)) {
+            return false;
+        }
     }
     return true;
 }
