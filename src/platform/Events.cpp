@@ -6,6 +6,17 @@
 #include "platform/Enumerator.h"
 
 namespace orvelline {
+
+template <>
+struct OwnerOf<CONNECTDATA> {
+    struct Type {
+        ComPtr<IDispatch> sink;
+        uint32_t cookie;
+
+        CONNECTDATA detach() { return {sink.detach(), cookie}; }
+    };
+};
+
 namespace {
 
 // Not a table like other objects': the handler takes every dispid of its interface.
@@ -125,7 +136,17 @@ HRESULT COMCALL ConnectionPoint::Unadvise(uint32_t cookie) noexcept {
 HRESULT COMCALL ConnectionPoint::EnumConnections(IEnumConnections** connections) noexcept {
     if (!connections) return E_POINTER;
     *connections = nullptr;
-    return E_NOTIMPL;
+    try {
+        std::vector<Owned<CONNECTDATA>> all;
+        for (size_t slot = 0, slots = slotCount(); slot < slots; ++slot) {
+            if (ComPtr<IDispatch> sink = sinkAt(slot))
+                all.push_back({std::move(sink), static_cast<uint32_t>(slot + 1)});
+        }
+        *connections = Make<Enumerator<IEnumConnections, CONNECTDATA>>(std::move(all)).detach();
+        return S_OK;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 HRESULT COMCALL EventSource::EnumConnectionPoints(IEnumConnectionPoints** points) noexcept {

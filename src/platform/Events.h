@@ -13,7 +13,18 @@
 namespace orvelline {
 
 struct IConnectionPoint;
-struct IEnumConnections;
+
+struct CONNECTDATA {
+    IUnknown* pUnk;
+    uint32_t dwCookie;
+};
+
+struct IEnumConnections : Interface<"B196B287-BAB4-101A-B69C-00AA00341D07"_guid> {
+    virtual HRESULT COMCALL Next(uint32_t count, CONNECTDATA* connections, uint32_t* fetched) noexcept = 0;
+    virtual HRESULT COMCALL Skip(uint32_t count) noexcept = 0;
+    virtual HRESULT COMCALL Reset() noexcept = 0;
+    virtual HRESULT COMCALL Clone(IEnumConnections** copy) noexcept = 0;
+};
 
 struct IEnumConnectionPoints : Interface<"B196B285-BAB4-101A-B69C-00AA00341D07"_guid> {
     virtual HRESULT COMCALL Next(uint32_t count, IConnectionPoint** points, uint32_t* fetched) noexcept = 0;

@@ -79,8 +79,9 @@ void AddRangeValue(IParameterField* field, IParameterValues* values, StringView 
 bool IsRangeValue(StringView text) { return Contains(text, kRangeMarker); }
 
 StringView RangeStartText(StringView text) {
+    // The first character is the bracket even when the marker begins there: a range without one is no open range.
     const size_t marker = FindRangeMarker(text);
-    return marker == 0 ? StringView() : text.substr(1, marker - 1);
+    return text.substr(1, marker == 0 ? StringView::npos : marker - 1);
 }
 
 StringView RangeEndText(StringView text) {

@@ -52,7 +52,7 @@ test('a parameter prompt gathers several values and ranges in a list', async (t)
         fields: [{name: 'Port', type: 'text'}, {name: 'Tons', type: 'number'}, {name: 'Day', type: 'date'}],
         parameters: [
             {name: 'Ports', type: 'text', multiple: true, choices: ['Oslo']},
-            {name: 'Weights', type: 'number', multiple: true, range: true},
+            {name: 'Weights', type: 'number', multiple: true, range: true, minimum: 0},
             {name: 'Days', type: 'date', multiple: true, minimum: '2025-01-01'},
         ],
         filter: '{S.Port} = {?Ports} and {S.Tons} = {?Weights} and {S.Day} = {?Days}',
@@ -80,6 +80,7 @@ test('a parameter prompt gathers several values and ranges in a list', async (t)
     await ports.locator('.sreditor').fill('Riga');  // counts, though it is never added
     assert.deepEqual(await listed(ports), ['Oslo', '<b>Åre']);
 
+    await add(weights, '', '20');  // refused: it reaches below the minimum
     await add(weights, '30', '');
     await add(weights, '10', '20');
     await weights.getByRole('button', {name: 'Remove'}).last().click();

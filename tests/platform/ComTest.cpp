@@ -141,6 +141,25 @@ TEST(Events, ReachSinksInOrderAndCarryChangesBack) {
     EXPECT_EQ(handled, VARIANT_TRUE);
 }
 
+TEST(Events, ListTheSinksThatAreStillConnected) {
+    const auto gadget = Make<Gadget>();
+    const ComPtr<IDispatch> sink = MakeEventSink(kGadgetEvents, {});
+    std::optional<Connection> gone(std::in_place, gadget->unknown(), kGadgetEvents, EventHandler());
+    const Connection kept(gadget->unknown(), kGadgetEvents, sink.get());
+    gone.reset();
+
+    ComPtr<IEnumConnections> connections;
+    ASSERT_EQ(gadget->events.EnumConnections(connections.put()), S_OK);
+    CONNECTDATA found[2]{};
+    uint32_t count = 0;
+    EXPECT_EQ(connections->Next(2, found, &count), S_FALSE);
+    ComPtr<IUnknown> listed;
+    *listed.put() = found[0].pUnk;
+    EXPECT_EQ(count, 1U);
+    EXPECT_TRUE(IsSameObject(listed, sink));
+    EXPECT_EQ(gadget->events.Unadvise(found[0].dwCookie), S_OK);
+}
+
 TEST(Events, RefuseWhatCannotBeConnected) {
     const auto gadget = Make<Gadget>();
     auto connect = [&](const GUID& events, IUnknown* sink) {

@@ -49,7 +49,6 @@ TEST(PromptValue, TakesTheTypeOfItsField) {
         {Number, u"[10_srRANGE_20)", "[10..20)"},
         {Number, u"[_srRANGE_5]", "*..5]"},
         {Number, u"(_srNULL__srRANGE_]", "(null..*"},
-        {Number, u"_srRANGE_", "*..*"},
         {ValueType::String, u"(a[_srRANGE_]b)", "('a['..']b')"},
     };
     for (const Case& c : cases) EXPECT_EQ(Parse(c), c.expected) << ToUtf8(c.text);
@@ -74,6 +73,7 @@ TEST(PromptValue, OutsideTheLimitsOfItsFieldIsDropped) {
 
 TEST(PromptValue, RaisesWhatItCannotRead) {
     EXPECT_EQ(test::FailureOf([] { Parse({Number, u"many"}); }).hr, DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(test::FailureOf([] { Parse({Number, u"_srRANGE_5]"}); }).hr, DISP_E_TYPEMISMATCH);
     EXPECT_EQ(test::FailureOf([] { ParsePromptValue(nullptr, nullptr, u"[_srRANGE_]", 1033); }).hr, E_INVALIDARG);
 }
 

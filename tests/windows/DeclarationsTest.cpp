@@ -27,6 +27,7 @@ TEST(Declarations, TheInterfacesThatClientsCallAreTheSystems) {
     EXPECT_SAME(IConnectionPoint, Advise);
     EXPECT_SAME(IConnectionPoint, EnumConnections);
     EXPECT_SAME(IEnumConnectionPoints, Clone);
+    EXPECT_SAME(IEnumConnections, Clone);
     EXPECT_SAME(IEnumVARIANT, Next);
     EXPECT_SAME(IEnumVARIANT, Clone);
     EXPECT_SAME(ISupportErrorInfo, InterfaceSupportsErrorInfo);

@@ -117,7 +117,7 @@ public:
         return guard([&] { agent().setEnterpriseLogon(Variant::Dereference(logon)); });
     }
     HRESULT COMCALL get_StyleSheetFileName(BSTR* name) noexcept override {
-        return name ? Answer(name, this->styleSheetFileName_) : E_INVALIDARG;
+        return AnswerOrInvalidArg(name, this->styleSheetFileName_);
     }
     HRESULT COMCALL put_StyleSheetFileName(BSTR name) noexcept override {
         return Store(this->styleSheetFileName_, name);
@@ -127,8 +127,7 @@ public:
     }
 
     HRESULT COMCALL get_ReportSourceClassFactoryProgID(BSTR* progId) noexcept override {
-        if (!progId) return E_INVALIDARG;
-        return Answer(progId, [&] {
+        return AnswerOrInvalidArg(progId, [&] {
             const String& text = agent().getReportSourceClassFactoryProgID();
             return text.empty() ? Bstr() : Bstr(text);
         });

@@ -31,6 +31,16 @@ bool NeedsResizeScript(IRenderDevice& device) {
            Get(device, &IRenderDevice::get_BrowserClass) == BrowserClass::Other;
 }
 
+// A request's form cannot be read once the page has taken the body for itself. It then carries no event.
+template <class Read>
+String EmptyOnFailure(Read read) {
+    try {
+        return read();
+    } catch (const _com_error&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 void ISorvaneServerControlImpl::processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session) {
@@ -117,7 +127,8 @@ Bag ISorvaneServerControlImpl::takePostedViewState() {
 }
 
 void ISorvaneServerControlImpl::handlePostedEvent() {
-    if (deviceAdaptor_ && deviceAdaptor_->isEventForControl(getEventTarget())) handleSorvaneEvent(getEventArgument());
+    if (!deviceAdaptor_ || !deviceAdaptor_->isEventForControl(EmptyOnFailure([&] { return getEventTarget(); }))) return;
+    handleSorvaneEvent(EmptyOnFailure([&] { return getEventArgument(); }));
 }
 
 void ISorvaneServerControlImpl::respond(IHtmlTextWriter* externalWriter) {

@@ -54,6 +54,7 @@ protected:
     String getEventArgument() const;
     String getViewStateField() const;
     String getFormValue(StringView name) const;
+    // Whether the request's own lookup knows a post-back field. A server that answers every name makes it always true.
     bool isPostBack() const;
 
     // E_FAIL without an adaptor.

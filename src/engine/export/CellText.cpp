@@ -1,7 +1,6 @@
 #include "engine/export/CellText.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "engine/report/Days.h"
 
@@ -14,10 +13,7 @@ std::string NumberText(double number) {
 
 std::string IsoDateTime(double days) {
     const CalendarTime time = FromOleDate(OleDateFromDays(days)).value_or(CalendarTime());
-    char text[80];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day, time.hour,
-                  time.minute, time.second);
-    return text;
+    return IsoDate(time) + 'T' + IsoTime(time);
 }
 
 }  // namespace orvelline::engine

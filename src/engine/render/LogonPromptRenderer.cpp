@@ -2,7 +2,7 @@
 
 #include "engine/render/PromptRenderer.h"
 #include "engine/render/RenderClasses.h"
-#include "support/ComCall.h"
+#include "support/Items.h"
 #include "support/PromptFields.h"
 
 namespace orvelline::engine {
@@ -19,9 +19,7 @@ class LogonPromptRenderer final : public PromptRenderer {
         openPanel(html, texts().logon.title, texts().logon.hint);
         // A field that stood twice would be posted as both texts with a comma between them.
         std::set<String> asked;
-        const int32_t count = Get(connections, &IConnectionInfos::get_Count);
-        for (int32_t i = 0; i < count; ++i) {
-            const ComPtr<IConnectionInfo> connection = Get(connections, &IConnectionInfos::get_Item, i);
+        for (const auto& connection : Items(*connections)) {
             if (!Get(connection, &IConnectionInfo::getPassword).isNull()) continue;
             const LogonTarget target(*connection);
             if (!asked.insert(target.userFieldName()).second) continue;

@@ -3,9 +3,9 @@
 #include "engine/render/PromptRenderer.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/render/WebFiles.h"
-#include "platform/Calendar.h"
-#include "support/ComCall.h"
+#include "engine/report/Days.h"
 #include "support/Escape.h"
+#include "support/Items.h"
 #include "support/PromptFields.h"
 
 namespace orvelline::engine {
@@ -25,30 +25,18 @@ StringView InputTypeOf(ValueType type) {
     }
 }
 
-String Digits(int number, size_t count) {
-    const String text = ToString(number);
-    return String(count - std::min(count, text.size()), u'0') + text;
-}
-
 String InputText(const Variant& value, ValueType type) {
     if (type == ValueType::Boolean) return value.toBool() ? u"true" : u"false";
     if (type != ValueType::Date && type != ValueType::Time && type != ValueType::DateTime)
         return value.toString(kAmericanEnglish);
 
     const CalendarTime moment = FromOleDate(value.toDouble()).value_or(CalendarTime());
-    const String date = Digits(moment.year, 4) + u"-" + Digits(moment.month, 2) + u"-" + Digits(moment.day, 2);
-    const String time = Digits(moment.hour, 2) + u":" + Digits(moment.minute, 2) + u":" + Digits(moment.second, 2);
+    const String date = FromUtf8(IsoDate(moment));
+    const String time = FromUtf8(IsoTime(moment));
     return type == ValueType::Date ? date : type == ValueType::Time ? time : date + u"T" + time;
 }
 
 bool HasValue(const Variant& value) { return !value.empty() && value.type() != VT_NULL; }
-
-std::vector<ComPtr<IParameterValue>> ItemsOf(const ComPtr<IParameterValues>& values) {
-    std::vector<ComPtr<IParameterValue>> items;
-    const int32_t count = Get(values, &IParameterValues::get_Count);
-    for (int32_t i = 0; i < count; ++i) items.push_back(Get(values, &IParameterValues::get_Item, i));
-    return items;
-}
 
 Variant ValueOf(const ComPtr<IDiscreteValue>& value) {
     return value ? Get(value, &IDiscreteValue::getValue) : Variant();
@@ -67,7 +55,7 @@ public:
           maximum_(ValueOf(Get(field, &IParameterField::getMaximumValue))) {
         const Bstr prompt = Get(field, &IParameterField::getPromptText);
         title_ = prompt.empty() ? Get(field, &IField::getName).str() : prompt.str();
-        for (const auto& item : ItemsOf(Get(field, &IParameterField::getDefaultValues))) {
+        for (const auto& item : Items(*Get(field, &IParameterField::getDefaultValues))) {
             if (Variant value = ValueOf(TryQuery<IDiscreteValue>(item)); HasValue(value))
                 choices_.push_back(std::move(value));
         }
@@ -84,7 +72,7 @@ public:
               << u"</legend>\n"
               << u"<input type=\"hidden\" name=\"" << Escaped(fieldName) << u"\" value=\"" << kNoPromptAnswer
               << u"\">\n";
-        const auto current = ItemsOf(Get(field_, &IParameterField::getCurrentValues));
+        const auto current = Items(*Get(field_, &IParameterField::getCurrentValues));
         if (current.empty()) {
             writeQuestion();
         } else {
@@ -117,8 +105,8 @@ private:
                 writeCheckBox(u"srchoice", InputText(choice, type_), displayText(choice));
         } else {
             if (range) {
-                writeBound(words.from);
-                writeBound(words.to);
+                writeBound(words.from, minimum_);
+                writeBound(words.to, maximum_);
             } else {
                 writeEditor(title_);
             }
@@ -143,8 +131,10 @@ private:
               << Escaped(value) << u"\"> " << Escaped(label) << u"</label>\n";
     }
 
-    void writeBound(StringView label) {
-        html_ << u"<div class=\"srrow\"><span>" << Escaped(label) << u"</span> ";
+    // The control drops a range that is open on a side where the parameter has a limit.
+    void writeBound(StringView label, const Variant& limit) {
+        html_ << u"<div class=\"srrow" << Raw(HasValue(limit) ? u" srlimited" : u"") << u"\"><span>" << Escaped(label)
+              << u"</span> ";
         writeEditor(label);
         html_ << u" <label class=\"srcheck\"><input type=\"checkbox\" class=\"srincluded\" checked> "
               << Escaped(texts_.parameters.included) << u"</label></div>\n";
@@ -205,11 +195,11 @@ private:
         const ComPtr<IParameterFields> fields = Query<IParameterFields>(collection);
         WriteScriptLink(html, u"prompt.js");
         openPanel(html, texts().parameters.title, texts().parameters.hint);
-        const int32_t count = Get(fields, &IFields::get_Count);
-        for (int32_t i = 0; i < count; ++i) {
-            const auto field = TryQuery<IParameterField>(Get(fields, &IFields::get_Item, i));
+        int32_t position = 0;
+        for (const auto& item : Items(*fields)) {
+            const auto field = TryQuery<IParameterField>(item);
             if (!field) break;  // where the control stops reading, too
-            const String name = ParameterFieldName(*field, i);
+            const String name = ParameterFieldName(*field, position++);
             ParameterWriter(html, *field, locale()).write(name, KeepAlphanumeric(controlName()) + u"-" + name);
         }
         closePanel(html, texts().parameters.submit, u"srComposeAnswers(this)");

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/Calendar.h"
 
@@ -19,6 +21,19 @@ inline std::optional<double> ToDays(const CalendarTime& time) {
 inline DATE OleDateFromDays(double days) {
     const double day = std::floor(days);
     return day < 0 ? day - (days - day) : days;
+}
+
+// "2026-01-31" and "08:30:00", in every language.
+inline std::string IsoDate(const CalendarTime& time) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.year, time.month, time.day);
+    return text;
+}
+
+inline std::string IsoTime(const CalendarTime& time) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hour, time.minute, time.second);
+    return text;
 }
 
 }  // namespace orvelline::engine

@@ -40,6 +40,8 @@
   }
 
   function isValid(parameter) {
+    var isBegun = editedItem(parameter) !== '';
+    all(parameter, '.srlimited .sreditor').forEach(function (bound) { bound.required = isBegun; });
     return all(parameter, '.sreditor').every(function (editor) {
       return !editor.reportValidity || editor.reportValidity();
     });
