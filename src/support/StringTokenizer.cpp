@@ -1,5 +1,7 @@
 #include "support/StringTokenizer.h"
 
+#include <algorithm>
+
 #include "support/StringHelpers.h"
 
 namespace orvelline {
@@ -29,6 +31,13 @@ std::optional<StringTokenizer::Token> StringTokenizer::nextToken() {
     }
     return token;
 }
+
+void StringTokenizer::removeDelimiter(StringView delimiter) {
+    const auto found = std::ranges::find(delimiters_, delimiter);
+    if (found != delimiters_.end()) delimiters_.erase(found);
+}
+
+String StringTokenizer::quoteText(StringView text) const { return quote_ + ReplaceAll(text, quote_, escape_) + quote_; }
 
 bool StringTokenizer::isAhead(StringView expected) const {
     return !expected.empty() && StringView(input_).substr(position_).starts_with(expected);

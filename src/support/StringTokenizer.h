@@ -23,6 +23,11 @@ public:
     std::optional<Token> nextToken();
     bool atEnd() const { return position_ == input_.size(); }
 
+    // From here on it is text like any other. Removes the first that is equal, if there is one.
+    void removeDelimiter(StringView delimiter);
+    // The form that nextToken reads back as one token.
+    String quoteText(StringView text) const;
+
 private:
     bool isAhead(StringView expected) const;
     bool skip(StringView expected);

@@ -1,4 +1,5 @@
 #include "harness/Expect.h"
+#include "support/DateText.h"
 #include "support/DateTimeValue.h"
 
 namespace orvelline {
@@ -44,6 +45,18 @@ TEST(DateTimeValue, ReadsAndWritesTexts) {
     EXPECT_EQ(date.formatTime(u"hh:mm tt", 1033), u"01:05 PM");
     EXPECT_FALSE(date.parse(u"soon"));
     EXPECT_EQ(date.format(), u"");
+}
+
+TEST(DateText, IsALiteralOfTheTypeOrATimeOfDay) {
+    const DATE date = DateTimeValue(CalendarTime{2002, 2, 8, 13, 5, 0}).value();
+    EXPECT_EQ(FormatDateLiteral(date, ValueType::Date).view(), u"Date(2002,2,8)");
+    EXPECT_EQ(FormatDateLiteral(date, ValueType::Time).view(), u"Time(13,5,0)");
+    EXPECT_EQ(FormatDateLiteral(date, ValueType::DateTime).view(), u"DateTime(2002,2,8,13,5,0)");
+    EXPECT_TRUE(FormatDateLiteral(date, ValueType::Number).isNull());
+    EXPECT_EQ(FormatTimeText(1031, date), u"13:05:00");
+    EXPECT_EQ(FormatTimeText(1031, 2.0), u"");
+    EXPECT_EQ(FormatTimeText(0, date), u"T13:5:0:0");
+    EXPECT_EQ(test::FailureOf([] { FormatTimeText(1031, 1e9); }).hr, DISP_E_OVERFLOW);
 }
 
 TEST(DateTimeSpanValue, GivesBackTheFieldsThatItWasSetFrom) {

@@ -59,6 +59,15 @@ TEST(StringTokenizer, CutsAtDelimitersExceptInsideQuotes) {
     EXPECT_THAT(SplitTokens(u"*$*a*b*$**$*c", u"*$*"), ElementsAre(u"a*b", u"c"));
 }
 
+TEST(StringTokenizer, ReadsBackWhatItQuotesAndForgetsARemovedDelimiter) {
+    const String quoted = StringTokenizer(u"", {}, u"'", u"''").quoteText(u"it's;");
+    StringTokenizer tokenizer(quoted + u"=a=b;c", {u"=", u";"}, u"'", u"''");
+    EXPECT_EQ(tokenizer.nextToken()->text, u"it's;");
+    tokenizer.removeDelimiter(u"=");
+    tokenizer.removeDelimiter(u"absent");
+    EXPECT_EQ(tokenizer.nextToken()->text, u"=a=b");
+}
+
 TEST(RequestValue, ComesFromTheCollectionAskedFor) {
     const test::Exchange exchange({.query = "k=asked", .form = "k=posted&many=1&many=2"});
     EXPECT_EQ(GetRequestValue(exchange.request(), RequestCollection::QueryString, u"k"), u"asked");

@@ -149,6 +149,10 @@ TEST(XmlDocuments, PassThroughAStream) {
     EXPECT_EQ(read.getString(u"Text").str(), text);
 }
 
+TEST(XmlDocuments, FailEvenWhenTheParserGivesNoCode) {
+    EXPECT_EQ(test::FailureOf([] { RaiseParseError({.code = S_OK}); }).hr, E_FAIL);
+}
+
 TEST(XmlDocuments, SayWhereTheyAreMalformed) {
     const test::Failure failure = FailureOf([] { CreateObjectFromXml(u"<a>\n<b></a>", nullptr, nullptr); });
     EXPECT_TRUE(Failed(failure.hr));

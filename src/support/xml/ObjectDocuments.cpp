@@ -7,16 +7,6 @@
 namespace orvelline {
 namespace {
 
-[[noreturn]] void RaiseParseError(const XmlParseError& error) {
-    const String description =
-        error.url + u" (" + ToString(error.line) + u", " + ToString(error.linePosition) + u"): " + error.reason;
-    ComPtr<ICreateErrorInfo> record;
-    CheckHR(CreateErrorInfo(record.put()));
-    Call(record, &ICreateErrorInfo::SetDescription, description);
-    Call(record, &ICreateErrorInfo::SetSource, u"msxmldom");
-    throw _com_error(Failed(error.code) ? error.code : E_FAIL, Query<IErrorInfo>(record));
-}
-
 XmlDocument Parse(StringView xml) {
     XmlDocument document;
     if (const auto error = document.load(xml)) RaiseParseError(*error);
@@ -86,6 +76,16 @@ ComPtr<IXmlSerializable> CreateObjectFromXml(StringView xml, ISerializableObject
 ComPtr<IXmlSerializable> CreateObjectFromSource(ISequentialStream& source, ISerializableObjectFactory* factory,
                                                 ISerializationContext* context) {
     return CreateObjectFromXml(ReadText(source), factory, context);
+}
+
+void RaiseParseError(const XmlParseError& error) {
+    const String description =
+        error.url + u" (" + ToString(error.line) + u", " + ToString(error.linePosition) + u"): " + error.reason;
+    ComPtr<ICreateErrorInfo> record;
+    CheckHR(CreateErrorInfo(record.put()));
+    Call(record, &ICreateErrorInfo::SetDescription, description);
+    Call(record, &ICreateErrorInfo::SetSource, u"msxmldom");
+    throw _com_error(Failed(error.code) ? error.code : E_FAIL, Query<IErrorInfo>(record));
 }
 
 }  // namespace orvelline

@@ -27,4 +27,7 @@ ComPtr<IXmlSerializable> CreateObjectFromXml(StringView xml, ISerializableObject
 ComPtr<IXmlSerializable> CreateObjectFromSource(ISequentialStream& source, ISerializableObjectFactory* factory,
                                                 ISerializationContext* context);
 
+// Raises the parser's code, or E_FAIL when that is no failure, with a record that says where the text is malformed.
+[[noreturn]] void RaiseParseError(const XmlParseError& error);
+
 }  // namespace orvelline

@@ -1,10 +1,9 @@
 #include "support/xml/PropertyElements.h"
 
-#include <charconv>
-
 #include "platform/Calendar.h"
 #include "support/DateTimeValue.h"
 #include "support/Error.h"
+#include "support/WideStringBuilder.h"
 #include "support/xml/ObjectElements.h"
 #include "support/xml/Vocabulary.h"
 
@@ -41,17 +40,6 @@ VARTYPE TypeOfElement(const XmlElement& element) {
     Raise(E_UNEXPECTED);
 }
 
-struct DateField {
-    int CalendarTime::*value;
-    char terminator;
-};
-
-// 2003-1-2T9:5:0. and then the milliseconds, which are not kept.
-constexpr DateField kDateFields[] = {
-    {&CalendarTime::year, '-'}, {&CalendarTime::month, '-'},  {&CalendarTime::day, 'T'},
-    {&CalendarTime::hour, ':'}, {&CalendarTime::minute, ':'}, {&CalendarTime::second, '.'},
-};
-
 // An impossible date in a prompt or a smart tag becomes the invalid date. It is for the report to refuse, not for us.
 constexpr StringView kInvalidDateText = u"99-12-31T0:0:0.0";
 
@@ -59,29 +47,18 @@ String DateText(DATE date) {
     if (date == DateTimeValue::kInvalid) return String(kInvalidDateText);
     const std::optional<CalendarTime> time = FromOleDate(date);
     if (!time) Raise(DISP_E_OVERFLOW);
-    String text;
-    for (const DateField& field : kDateFields) text.append(ToString((*time).*field.value)) += field.terminator;
-    return text + u'0';
+    WideStringBuilder text;
+    text << time->year << u'-' << time->month << u'-' << time->day << u'T' << time->hour << u':' << time->minute << u':'
+         << time->second << u".0";
+    return text.toWString();
 }
 
-DATE ScanDate(StringView wideText) {
-    if (wideText == kInvalidDateText) return DateTimeValue::kInvalid;
-    const std::string text = ToUtf8(wideText);
-    const char* at = text.c_str();
-    auto number = [&] {
-        int value = 0;
-        const auto scanned = std::from_chars(at, text.c_str() + text.size(), value);
-        if (scanned.ec != std::errc()) Raise(DISP_E_TYPEMISMATCH);
-        at = scanned.ptr;
-        return value;
-    };
-    CalendarTime time;
-    for (const DateField& field : kDateFields) {
-        time.*field.value = number();
-        if (*at++ != field.terminator) Raise(DISP_E_TYPEMISMATCH);
-    }
-    number();
-    const std::optional<DATE> date = ToOleDate(time);
+DATE ScanDate(StringView text) {
+    if (text == kInvalidDateText) return DateTimeValue::kInvalid;
+    // The last number is the milliseconds, which are not kept.
+    const std::vector<int32_t> field = ScanNumbers(text, u"%d-%u-%uT%u:%u:%u.%u");
+    if (field.size() != 7) Raise(DISP_E_TYPEMISMATCH);
+    const std::optional<DATE> date = ToOleDate({field[0], field[1], field[2], field[3], field[4], field[5]});
     if (!date) Raise(DISP_E_TYPEMISMATCH);
     return *date;
 }
