@@ -1,9 +1,8 @@
 // What one render of a report agent hands back to its control, which writes the texts in this order.
 #pragma once
 
-#include "contracts/HtmlTextWriter.h"
-#include "support/ComCall.h"
 #include "support/WideStringBuilder.h"
+#include "support/WriteHtml.h"
 
 namespace orvelline {
 
@@ -23,7 +22,7 @@ struct PageHtmlParts {
 
 private:
     static void Write(IHtmlTextWriter* writer, const WideStringBuilder& text) {
-        if (writer && !text.empty()) Call(writer, &IHtmlTextWriter::Write, text.c_str());
+        if (writer) WriteHtml(*writer, text);
     }
 };
 

@@ -1,8 +1,6 @@
 #include "controls/device/SorvaneImageCleaner.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <thread>
 
 #include "controls/device/ImageDirectory.h"
 #include "platform/Dispatch.h"
@@ -29,74 +27,9 @@ void CleanImageDirectory(StringView directory, milliseconds age) {
     }
 }
 
-// All that a worker's thread touches. The thread shares in owning it, because it may outlive a stop that timed out.
-class CleaningRun {
-public:
-    CleaningRun(String directory, milliseconds sleep, milliseconds age)
-        : directory_(std::move(directory)), sleep_(sleep), age_(age) {}
-
-    void run() {
-        do {
-            try {
-                CleanImageDirectory(directory_, age_);
-            } catch (const std::exception&) {
-                // Out of memory: the next scan finds the same files.
-            }
-        } while (!waitFor(isStopping_, sleep_));
-        signal(hasEnded_);
-    }
-
-    // Whether the run ended in time.
-    bool stop() {
-        signal(isStopping_);
-        return waitFor(hasEnded_, kStopTimeout);
-    }
-
-private:
-    void signal(bool& flag) {
-        const std::lock_guard lock(mutex_);
-        flag = true;
-        changed_.notify_all();
-    }
-
-    bool waitFor(const bool& flag, milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] { return flag; });
-    }
-
-    ModuleLock moduleLock_;
-    const String directory_;
-    const milliseconds sleep_;
-    const milliseconds age_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool isStopping_ = false;
-    bool hasEnded_ = false;
-};
-
 }  // namespace
 
-class SorvaneImageCleaner::Worker {
-public:
-    explicit Worker(std::shared_ptr<CleaningRun> run) : run_(run), thread_([run] { run->run(); }) {}
-
-    // Must come before the destruction. A thread that does not end in time is left to end alone.
-    bool stop() {
-        const bool hasEnded = run_->stop();
-        hasEnded ? thread_.join() : thread_.detach();
-        return hasEnded;
-    }
-
-private:
-    std::shared_ptr<CleaningRun> run_;
-    std::thread thread_;
-};
-
 SorvaneImageCleaner::SorvaneImageCleaner() : directory_(FindImageDirectory().path) {}
-
-SorvaneImageCleaner::~SorvaneImageCleaner() {
-    if (worker_) worker_->stop();
-}
 
 HRESULT COMCALL SorvaneImageCleaner::Start(int32_t sleep, int32_t age) noexcept {
     return Boundary([&] {
@@ -104,7 +37,8 @@ HRESULT COMCALL SorvaneImageCleaner::Start(int32_t sleep, int32_t age) noexcept 
         if (worker_) return;
         // As in the system's own waits, a negative pause is a very long one.
         const milliseconds pause(static_cast<uint32_t>(sleep));
-        worker_ = std::make_unique<Worker>(std::make_shared<CleaningRun>(directory_, pause, milliseconds(age)));
+        const auto scan = [directory = directory_, age] { CleanImageDirectory(directory, milliseconds(age)); };
+        worker_ = std::make_unique<RepeatingTask>(scan, pause, kStopTimeout);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "contracts/ImageServices.h"
+#include "controls/device/RepeatingTask.h"
 #include "platform/ComObject.h"
 #include "platform/Text.h"
 
@@ -20,15 +21,12 @@ public:
     const DispatchTable& dispatchTable() const override;
 
 private:
-    class Worker;
-
-    ~SorvaneImageCleaner() override;
     IUnknown* findInterface(const GUID& id) noexcept override;
 
     // Empty when there is none.
     const String directory_;
     std::mutex workerMutex_;
-    std::unique_ptr<Worker> worker_;
+    std::unique_ptr<RepeatingTask> worker_;
     // Lets every apartment call the object directly, as a web application's object must allow.
     ComPtr<IUnknown> marshaler_;
     std::once_flag marshalerCreation_;

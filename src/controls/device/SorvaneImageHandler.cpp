@@ -7,6 +7,7 @@
 #include "support/Boundary.h"
 #include "support/ComCall.h"
 #include "support/RequestValue.h"
+#include "support/SendDocument.h"
 
 namespace orvelline {
 namespace {
@@ -50,10 +51,7 @@ HRESULT SorvaneImageHandler::sendImage(StringView name, IResponse& response) {
     if (Failed(read)) Raise(read);
 
     Call(response, &IResponse::put_ContentType, u"image/png");
-    Call(response, &IResponse::put_Buffer, true);
-    Call(response, &IResponse::Clear);
-    Call(response, &IResponse::BinaryWrite, Variant(SafeArray::OfBytes(image)));
-    Call(response, &IResponse::Flush);
+    SendDocument(response, SafeArray::OfBytes(image));
     RemoveFile(path);
     return S_OK;
 }

@@ -160,7 +160,7 @@ HRESULT COMCALL SorvaneReportDeviceInfo::get_IsMobile(VARIANT_BOOL* value) noexc
 HRESULT COMCALL SorvaneReportDeviceInfo::get_ExtraFlag(VARIANT_BOOL* value) noexcept { return Answer(value, true); }
 
 HRESULT COMCALL SorvaneReportDeviceInfo::get_BrowserClass(BrowserClass* browser) noexcept {
-    return browser ? Answer(browser, browserClass_) : E_INVALIDARG;
+    return AnswerOrInvalidArg(browser, browserClass_);
 }
 
 HRESULT COMCALL SorvaneReportDeviceInfo::SetDeviceInfo(BrowserClass browser, BSTR contentType, VARIANT_BOOL isUplevel,

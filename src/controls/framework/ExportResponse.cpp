@@ -1,7 +1,5 @@
 #include "controls/framework/ExportResponse.h"
 
-#include "support/ComCall.h"
-
 namespace orvelline {
 
 ExportFileType FileTypeOf(ExportFormat format) {
@@ -15,13 +13,6 @@ ExportFileType FileTypeOf(ExportFormat format) {
         case ExportFormat::Text: return {u".txt", u"text/plain"};
     }
     return {u".html", u"text/html"};
-}
-
-void SendDocument(IResponse& response, const Variant& document) {
-    Call(response, &IResponse::put_Buffer, true);
-    Call(response, &IResponse::Clear);
-    Call(response, &IResponse::BinaryWrite, document);
-    Call(response, &IResponse::Flush);
 }
 
 }  // namespace orvelline

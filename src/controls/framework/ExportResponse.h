@@ -1,9 +1,8 @@
-// Sending an exported document as the whole response.
+// How a response names the format of an exported document.
 #pragma once
 
-#include "contracts/Asp.h"
 #include "contracts/ExportOptions.h"
-#include "platform/Variant.h"
+#include "platform/Text.h"
 
 namespace orvelline {
 
@@ -14,8 +13,5 @@ struct ExportFileType {
 
 // An unknown format counts as HTML.
 ExportFileType FileTypeOf(ExportFormat format);
-
-// Drops whatever the page has written so far. The headers are the caller's to set first.
-void SendDocument(IResponse& response, const Variant& document);
 
 }  // namespace orvelline

@@ -1,6 +1,7 @@
 #include "controls/framework/SorvaneReportExportControl.h"
 
 #include "controls/framework/ExportResponse.h"
+#include "support/SendDocument.h"
 
 namespace orvelline {
 

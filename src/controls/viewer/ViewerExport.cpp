@@ -3,6 +3,7 @@
 #include "controls/framework/ExportResponse.h"
 #include "controls/viewer/ISorvaneReportViewerImpl.h"
 #include "support/Escape.h"
+#include "support/SendDocument.h"
 #include "support/WriteHtml.h"
 
 namespace orvelline {

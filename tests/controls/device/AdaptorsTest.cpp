@@ -1,0 +1,198 @@
+#include "contracts/ReportViewer.h"
+#include "harness/Expect.h"
+#include "harness/Visit.h"
+#include "platform/Xml.h"
+
+namespace orvelline::test {
+namespace {
+
+using I = ISorvaneReportServerControl;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr char kCompactPhone[] = "DoCoMo/1.0/P503i";
+constexpr char kWapPhone[] = "UP.Browser/3.04";
+constexpr char kSmartTag[] = "srsmarttag";
+constexpr char16_t kHostileUri[] = u"/a b.asp?q=\"'</script>\\";
+
+// The viewer "V" on a page of its own.
+Visit View(Asking asking, const std::function<void(I&)>& script = nullptr) {
+    return Visit(
+        coclass::SorvaneReportViewer,
+        [=](I& viewer) {
+            SetReport(viewer, u"sales");
+            Call(viewer, &I::put_Name, u"V");
+            Call(viewer, &I::put_IsOwnPage, true);
+            if (script) script(viewer);
+        },
+        std::move(asking));
+}
+
+int32_t CodePageOf(const Visit& visit) { return Get(visit.exchange().session(), &ISessionObject::get_CodePage); }
+
+TEST(HtmlAdaptor, WritesThePostBackProtocolByteForByte) {
+    Visit visit = View({});
+    EXPECT_THAT(
+        visit.body(),
+        StartsWith("<HTML>\r\n<HEAD>\r\n<TITLE>Sorvane Reports Viewer</TITLE>\r\n</HEAD>\r\n"
+                   "<BODY BGCOLOR=\"#FFFFFF\">\r\n"
+                   "\r\n\t<form name=\"VSorvaneForm\" id=\"VSorvaneForm\" method=\"post\" action=\"/report.asp\">\r\n"
+                   "\r\n\t<input type=\"hidden\" name=SorvaneEventTarget value=\"\" />"
+                   "\r\n\t<input type=\"hidden\" name=SorvaneEventArgument value=\"\" />\r\n"
+                   "\r\n\t<input type=\"hidden\" name=SorvaneCompositeViewState value=\"\" />\r\n"
+                   "<input type=\"hidden\" name=\"SorvaneViewState\" value=\"" +
+                   visit.viewState() +
+                   "\" />\r\n"
+                   "\r\n<script language=\"javascript\">\r\n<!--\r\n\tvar newState;"
+                   "\r\n\tfunction SorvaneEvent(eventTarget, eventArgument) {"
+                   "\r\n\t\tvar theform = document.getElementById('VSorvaneForm');"));
+    EXPECT_THAT(visit.body(), HasSubstr("\r\n\t\ttheform.submit();\r\n\t}\r\n// -->\r\n</script>\r\n"));
+    EXPECT_THAT(visit.body(), EndsWith("</FORM>\r\n</BODY>\r\n</HTML>"));
+}
+
+TEST(HtmlAdaptor, GivesAControlItsOwnPieceOfACompositeViewState) {
+    Visit visit = View({});
+    const std::string second = visit.post("tb=next").viewState();
+    const std::pair<std::string, const char*> cases[] = {
+        {"ASorvaneForm=a;VSorvaneForm=" + second + ";", "Page 2 of"},
+        {second, "Page 2 of"},
+        {"vSorvaneForm=" + second + ";", "Page 1 of"},
+    };
+    for (const auto& [composite, page] : cases) {
+        EXPECT_THAT(visit.post("", {{"SorvaneCompositeViewState", composite}}).body(), HasSubstr(page));
+    }
+    EXPECT_EQ(visit.post("", {{"SorvaneCompositeViewState", "A;VSorvaneForm=" + second}}).result(), E_INVALIDARG);
+}
+
+TEST(HtmlAdaptor, TakesNoViewStateFromALinkAndNoEventOfAnotherControl) {
+    Visit visit = View({});
+    const std::string link = EncodeForm({{"SorvaneViewState", visit.post("tb=next").viewState()}});
+    EXPECT_THAT(visit.get(link + "&SorvaneEventTarget=v&tb=last").body(), HasSubstr("Page 1 of"));
+}
+
+TEST(HtmlAdaptor, ScrollsAnEmbeddedViewerOnlyInABrowserThatCan) {
+    const auto embed = [](I& viewer) {
+        Call(viewer, &I::put_IsOwnPage, false);
+        Call(Query<ISorvaneReportViewer>(&viewer), &ISorvaneReportViewer::put_IsBestFitPage, false);
+        Call(viewer, &I::put_Width, 600);
+        Call(viewer, &I::put_Height, 400);
+    };
+    EXPECT_THAT(View({}, embed).body(), AllOf(StartsWith("<div style=\"position:relative;width:650;height:460;\">"
+                                                         "<div style=\"overflow:auto;width:650;height:460;\">"),
+                                              EndsWith("</FORM>\r\n</div>\r\n</div>\r\n")));
+    EXPECT_THAT(View({.userAgent = "Opera/7.11"}, embed).body(),
+                AllOf(Not(HasSubstr("width:650")), EndsWith("</FORM>\r\n")));
+}
+
+TEST(Adaptors, EscapeThePagesAddressForEachPlace) {
+    const struct {
+        const char* userAgent;
+        bool isOwnForm;
+        const char* markup;
+    } cases[] = {
+        {kDesktopBrowser, true, "action=\"/a b.asp?q=&quot;&#39;&lt;/script&gt;\\\">"},
+        {kDesktopBrowser, false, R"(location="/a b.asp?q=\"\'\x3C/script>\\&SorvaneEventTarget="+eventTarget+"&")"},
+        {kCompactPhone, true, "\"/a%20b.asp?q=%22%27%3C/script%3E%5C&amp;SorvaneEventTarget=V&amp;__srid="},
+    };
+    for (const auto& each : cases) {
+        const Visit visit = View({.userAgent = each.userAgent}, [&](I& viewer) {
+            Call(viewer, &I::put_URI, kHostileUri);
+            Call(viewer, &I::put_IsOwnForm, each.isOwnForm);
+        });
+        EXPECT_THAT(visit.body(), HasSubstr(each.markup));
+    }
+}
+
+TEST(Adaptors, AskForUtf8WhereTheServerKnowsIt) {
+    const struct {
+        const char *userAgent, *server, *contentType;
+        int32_t codePage;
+    } cases[] = {
+        {kDesktopBrowser, "Microsoft-IIS/5.0", "text/html; charset=utf-8", 65001},
+        {kDesktopBrowser, "Microsoft-IIS/4.0", "text/html", 0},
+        {kCompactPhone, "", "text/html; charset=utf-8", 65001},
+        {kWapPhone, "", "text/vnd.wap.wml", 65001},
+        {kWapPhone, "Microsoft-IIS/4.0", "text/vnd.wap.wml", 0},
+        {kSmartTag, "Microsoft-IIS/4.0", "text/html; charset=utf-8", 65001},
+    };
+    for (const auto& each : cases) {
+        const Visit visit = View({.userAgent = each.userAgent, .variables = {{"SERVER_SOFTWARE", each.server}}});
+        EXPECT_EQ(visit.exchange().contentType(), each.contentType) << each.userAgent << each.server;
+        EXPECT_EQ(CodePageOf(visit), each.codePage) << each.userAgent << each.server;
+    }
+}
+
+TEST(Adaptors, AddressTheImageHandlerOfTheirServer) {
+    const std::pair<Asking, const char*> cases[] = {
+        {{}, "\"/sorvanereportviewers/sorvaneimagehandler.asp?dynamicimage="},
+        {{.path = "/view.SSP"}, "\"/sorvanereportviewers/sorvaneimagehandler.ssp?dynamicimage="},
+        {{.path = "/view.ssp", .variables = {{"WKS_HOST_NAME", "h"}, {"SCRIPT_NAME", "/w\"s"}}},
+         "\"/w%22s/sorvanereportviewers/sorvaneimagehandler.ssp?dynamicimage="},
+        {{.userAgent = kSmartTag,
+          .variables = {{"SERVER_PORT_SECURE", "1"}, {"SERVER_NAME", "a<b"}, {"SERVER_PORT", "443"}}},
+         "\"https://a%3Cb:443/sorvanereportviewers/sorvaneimagehandler.asp?dynamicimage="},
+    };
+    for (const auto& [asking, address] : cases) EXPECT_THAT(View(asking).body(), HasSubstr(address));
+}
+
+TEST(MobileAdaptors, WriteNeitherFormNorScript) {
+    const auto frame = [](const char* userAgent) {
+        const auto ownPage = [](I& control) { Call(control, &I::put_IsOwnPage, true); };
+        return Visit(coclass::SorvaneReportServerControl, ownPage, {.userAgent = userAgent});
+    };
+    EXPECT_EQ(frame(kCompactPhone).body(), "<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>");
+    // A handheld gets the same, although it announces the full language.
+    EXPECT_THAT(frame("Mozilla/3.0 (AvantGo 3.2)").body(), EndsWith("<BODY>\r\n</BODY>\r\n</HTML>"));
+
+    const Visit wap = frame(kWapPhone);
+    EXPECT_EQ(wap.exchange().header("Cache-Control"), "no-cache");
+    EXPECT_EQ(wap.exchange().header("Pragma"), "no-cache");
+    ASSERT_THAT(wap.body(), StartsWith("<?xml "));
+    XmlDocument deck;
+    ASSERT_FALSE(deck.load(FromUtf8(wap.body().substr(wap.body().find("<wml>"))))) << wap.body();
+    EXPECT_EQ(deck.root().firstChild().nextSibling().attribute(u"id"), u"SORVANEWMLCARD");
+}
+
+TEST(MobileAdaptors, KeepTheLastTwentyStatesForGoingBack) {
+    Visit visit = View({.userAgent = kCompactPhone});
+    const auto follow = [&](const std::string& index, const std::string& command) {
+        return visit.get("SorvaneEventTarget=V&vsIdx=" + index + "&tb=" + command).body();
+    };
+    const auto shows = [](int page, int index) {
+        return AllOf(HasSubstr("Page " + std::to_string(page) + " of"),
+                     HasSubstr("vsIdx=" + std::to_string(index) + "&amp;"));
+    };
+    EXPECT_THAT(follow("1", "next"), shows(2, 2));
+    EXPECT_THAT(follow("2", "next"), shows(3, 3));
+    for (int index = 4; index <= 22; ++index) EXPECT_THAT(follow("2", "next"), shows(3, index));
+    EXPECT_THAT(follow("3", "next"), shows(4, 23));
+    // Dropped by now, like a state that never was.
+    EXPECT_THAT(follow("3", "next"), shows(2, 24));
+    EXPECT_THAT(follow("rmIdx", "next"), shows(2, 25));
+    EXPECT_THAT(follow("0", "next"), shows(2, 1));
+}
+
+TEST(MobileAdaptors, NeedASession) {
+    const auto control = Create(coclass::SorvaneReportServerControl);
+    const Exchange exchange({.userAgent = kWapPhone});
+    const Failure failure =
+        FailureOf([&] { Call(control, &I::ProcessHttpRequest, exchange.request(), exchange.response(), Variant()); });
+    EXPECT_EQ(failure.hr, E_FAIL);
+    EXPECT_EQ(failure.description, "Mobile devices require session management in the Web server");
+}
+
+TEST(SmartTagAdaptor, EchoesTheRequestsOwnParametersAroundTheContent) {
+    Visit visit = View({.userAgent = kSmartTag, .query = EncodeForm({{"servername", "<&\"'>"}, {"name", "asked"}})});
+    EXPECT_THAT(visit.body(), AllOf(StartsWith("Version:1.0\r\nStartHTML:00000000\r\n"),
+                                    HasSubstr("<!--StartFragment-->\r\n<st:SorvaneReports "
+                                              "servername=\"&lt;&amp;&quot;&apos;&gt;\"\r\n virtualdir=\"\"\r\n"),
+                                    HasSubstr("\r\n name=\"asked\">\r\n"),
+                                    EndsWith("</st:SorvaneReports>\r\n<!--EndFragment-->\r\n</body>\r\n</html>\r\n")));
+    EXPECT_THAT(visit.post("", {{"page", "2"}}).body(), AllOf(HasSubstr(" page=\"2\""), HasSubstr(" name=\"\">")));
+}
+
+}  // namespace
+}  // namespace orvelline::test
