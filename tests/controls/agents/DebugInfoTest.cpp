@@ -44,6 +44,8 @@ void PrintWhatTheSettingChanges(StringView value) {
 // The setting is read once in a process, so each value gets a process of its own.
 TEST(ViewerDebugInfoDeathTest, OnlyOneTracesTheRequestAndLeavesDebugInformationOn) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // On Windows the other process shares the registry, and leaves its own image folder there.
+    const ScopedSetting images(u"SorvaneImageDir", std::nullopt);
     const auto run = [](StringView value) {
         PrintWhatTheSettingChanges(value);
         std::exit(0);
