@@ -6,6 +6,7 @@
 #include "controls/device/SorvaneReportDeviceInfo.h"
 #include "controls/framework/SorvaneReportExportControl.h"
 #include "controls/framework/SorvaneReportServerControl.h"
+#include "controls/grid/SorvaneReportGridViewer.h"
 #include "controls/grid/ViewerColumnFormat.h"
 #include "controls/grid/ViewerColumnFormats.h"
 #include "controls/interactive/SorvaneReportInteractiveViewer.h"
@@ -52,6 +53,7 @@ const ClassTable& ModuleClasses() {
         Serve<SorvaneReportServerControl>(coclass::SorvaneReportServerControl),
         Serve<SorvaneImageCleaner>(coclass::SorvaneImageCleaner),
         Serve<SorvaneReportExportControl>(coclass::SorvaneReportExportControl),
+        Serve<SorvaneReportGridViewer>(coclass::SorvaneReportGridViewer),
         Serve<ViewerColumnFormats>(coclass::ViewerColumnFormats),
         Serve<ViewerColumnFormat>(coclass::ViewerColumnFormat),
     });

@@ -42,6 +42,14 @@ ComPtr<IGroupTreeInstance> TreeBelow(const ComPtr<IGroupTreeInstance>& tree, con
 
 }  // namespace
 
+// The number of pages is the cheapest answer that needs the data.
+void ReportPageAgent::confirmAccess() {
+    const auto source = getReportSource();
+    if (!source) return;
+    Get(source, &IReportSource::computeLastPageNumber, getView());
+    confirmLogOnInfos();
+}
+
 void ReportPageAgent::preparePage(bool isSeparatePages) {
     pageObjects_.clear();
     const auto source = getReportSource();

@@ -75,6 +75,8 @@ public:
     const String& getGroupTreeText() const { return displayGroupPath_; }
     void setGroupTreeText(StringView path) { displayGroupPath_ = path; }
 
+    // Has the report check the logons and parameters, for a control that needs neither a page nor the tree.
+    void confirmAccess();
     // Fetches the current page, or else every page of the view.
     void preparePage(bool isSeparatePages);
     // The tree below the group in view, which renderGroupTree will write; null when the report has none.

@@ -1,6 +1,6 @@
 // Puts a control's dual interface on its implementation, and answers the members that all controls have:
 //
-//     class SorvaneReportGridViewer final : public Control<GridViewerImpl, ISorvaneReportGridViewer> { ... };
+//     class SorvaneReportGridViewer final : public Control<ISorvaneReportGridViewerImpl, ISorvaneReportGridViewer>
 #pragma once
 
 #include "controls/framework/ISorvaneReportServerControlImpl.h"

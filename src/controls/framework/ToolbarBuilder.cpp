@@ -53,6 +53,14 @@ void ToolbarBuilder::addButton(const ToolbarButton& button) {
     Call(control, &I::putIsLink, button.isLink);
 }
 
+void ToolbarBuilder::addPictureButton(StringView picture, ToolbarButton button) {
+    const String image = String(picture) + (button.enabled ? u".gif" : u"grey.gif");
+    const String hoverImage = button.enabled ? String(picture) + u"over.gif" : String();
+    button.image = image;
+    button.hoverImage = hoverImage;
+    addButton(button);
+}
+
 ComPtr<IToolbarTextBoxControl> ToolbarBuilder::addTextBox(StringView id, double width, StringView text) {
     auto box = add(coclass::ToolbarTextBoxControl, id, id, {width, 23});
     PutUnlessEmpty(*box, &IToolbarTextBoxControl::putText, text);

@@ -52,6 +52,8 @@ public:
     ComPtr<IToolbar> makeToolbar(StringView name) const;
 
     void addButton(const ToolbarButton& button);
+    // For a picture that comes in three files: plain, under the pointer, and greyed.
+    void addPictureButton(StringView picture, ToolbarButton button);
     ComPtr<IToolbarTextBoxControl> addTextBox(StringView id, double width, StringView text = {});
     // The caller goes on to set what makes it a list box or a menu.
     ComPtr<IToolbarComboBoxControl> addComboBox(StringView id, StringView name, const ToolbarSize& size,

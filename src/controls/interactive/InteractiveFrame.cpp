@@ -8,7 +8,6 @@ namespace orvelline {
 
 namespace {
 
-constexpr StringView kStyleFolder = u"/sorvanereportviewers/css/";
 constexpr StringView kScriptFolder = u"/sorvanereportviewers/js/";
 
 constexpr int32_t kHeaderRowHeight = 50;
@@ -68,8 +67,7 @@ void ISorvaneReportInteractiveViewerImpl::render(IHtmlTextWriter& writer) {
 
 void ISorvaneReportInteractiveViewerImpl::renderIncludes(IHtmlTextWriter& writer) const {
     WideStringBuilder html;
-    html << u"<link rel=stylesheet type=\"text/css\" href=\"" << kStyleFolder << Attribute(styleSheetFileName_)
-         << u"\">\r\n";
+    html << styleSheetLink();
     for (const StringView script : {u"search.js", u"fw_menu.js"})
         html << u"<script language=\"JavaScript\" src=\"" << kScriptFolder << script << u"\"></script>\r\n";
     WriteHtml(writer, html);

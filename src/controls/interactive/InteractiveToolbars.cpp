@@ -14,15 +14,6 @@ constexpr char16_t kHelpFolder[] = u"/sorvanereportviewers/html/";
 constexpr double kMenuHeight = 17;
 constexpr double kMenuDrop = 12;
 
-// Each picture comes in three files: plain, under the pointer, and greyed.
-void AddPictureButton(ToolbarBuilder& tools, StringView picture, ToolbarButton button) {
-    const String image = String(picture) + (button.enabled ? u".gif" : u"grey.gif");
-    const String hoverImage = button.enabled ? String(picture) + u"over.gif" : String();
-    button.image = image;
-    button.hoverImage = hoverImage;
-    tools.addButton(button);
-}
-
 }  // namespace
 
 void ISorvaneReportInteractiveViewerImpl::createToolbar() {
@@ -52,30 +43,30 @@ void ISorvaneReportInteractiveViewerImpl::addViewTools(ToolbarBuilder& tools) {
     if (options_.hasViewList) addMenu(tools, u"views", u"mviewlist.gif", 150, viewNames());
     if (pageAgent_.hasGroupTree() && options_.hasToggleGroupTreeButton) {
         tools.addSeparator();
-        AddPictureButton(tools, options_.isDisplayGroupTree ? u"mclosedd" : u"mgrouptree",
-                         {.id = u"tglgrptree", .tooltip = text(StringId::ToggleGroupTree)});
+        tools.addPictureButton(options_.isDisplayGroupTree ? u"mclosedd" : u"mgrouptree",
+                               {.id = u"tglgrptree", .tooltip = text(StringId::ToggleGroupTree)});
         tools.addSeparator();
     }
     if (options_.hasGotoPageButton) {
         tools.addSeparator();
         const auto box = tools.addTextBox(u"gototext", 40);
-        AddPictureButton(tools, u"mgotopage",
-                         {.id = page_move::kGoTo, .tooltip = text(StringId::GoToPage), .textBox = box.get()});
+        tools.addPictureButton(u"mgotopage",
+                               {.id = page_move::kGoTo, .tooltip = text(StringId::GoToPage), .textBox = box.get()});
         tools.addSeparator();
     }
 }
 
 void ISorvaneReportInteractiveViewerImpl::addDialogTools(ToolbarBuilder& tools) {
     if (options_.hasExportButton) {
-        AddPictureButton(
-            tools, u"mexport",
+        tools.addPictureButton(
+            u"mexport",
             {.id = u"srexport", .name = kExportDialogLink, .tooltip = text(StringId::ExportReport), .isLink = true});
         tools.addSeparator();
     }
     if (options_.hasPrintButton) {
         tools.addSeparator();
-        AddPictureButton(
-            tools, u"mprint",
+        tools.addPictureButton(
+            u"mprint",
             {.id = u"srprint", .name = kPrintDialogLink, .tooltip = text(StringId::PrintReport), .isLink = true});
     }
 }
@@ -84,8 +75,8 @@ void ISorvaneReportInteractiveViewerImpl::addClosingTools(ToolbarBuilder& tools)
     if (options_.hasSearchButton) {
         tools.addSeparator();
         const auto box = tools.addTextBox(u"searchtext", 95, searchText_);
-        AddPictureButton(tools, u"msearch",
-                         {.id = u"search", .tooltip = text(StringId::SearchForText), .textBox = box.get()});
+        tools.addPictureButton(u"msearch",
+                               {.id = u"search", .tooltip = text(StringId::SearchForText), .textBox = box.get()});
     }
     if (options_.hasZoomFactorList) {
         tools.addSeparator();
@@ -93,14 +84,14 @@ void ISorvaneReportInteractiveViewerImpl::addClosingTools(ToolbarBuilder& tools)
     }
     if (options_.hasRefreshButton) {
         tools.addSeparator();
-        AddPictureButton(tools, u"mrefresh",
-                         {.id = u"refresh", .tooltip = text(StringId::RefreshPage), .enabled = !isDrilledDown()});
+        tools.addPictureButton(u"mrefresh",
+                               {.id = u"refresh", .tooltip = text(StringId::RefreshPage), .enabled = !isDrilledDown()});
     }
     if (hasHelpButton_) {
         const String page = kHelpFolder + String(text(StringId::HelpPageFile));
         tools.addSeparator();
-        AddPictureButton(
-            tools, u"mhelp",
+        tools.addPictureButton(
+            u"mhelp",
             {.id = u"help", .name = page, .tooltip = text(StringId::Help), .isLink = true, .linkTarget = u"_blank"});
     }
 }
@@ -119,8 +110,9 @@ void ISorvaneReportInteractiveViewerImpl::addMenu(ToolbarBuilder& tools, StringV
 void ISorvaneReportInteractiveViewerImpl::createBottomToolbar() {
     ToolbarBuilder tools = newToolbarBuilder();
     const auto addMove = [&](StringView move, StringId tooltip, bool isAtThatEnd) {
-        AddPictureButton(tools, u"m" + String(move),
-                         {.id = move, .tooltip = text(tooltip), .enabled = !(isAtThatEnd && options_.isSeparatePages)});
+        tools.addPictureButton(
+            u"m" + String(move),
+            {.id = move, .tooltip = text(tooltip), .enabled = !(isAtThatEnd && options_.isSeparatePages)});
     };
     tools.addSeparator();
     if (options_.hasPageNavigationButtons) {
@@ -135,8 +127,7 @@ void ISorvaneReportInteractiveViewerImpl::createBottomToolbar() {
 
 void ISorvaneReportInteractiveViewerImpl::addWizardButton() {
     ToolbarBuilder tools = newToolbarBuilder();
-    AddPictureButton(tools, u"mwizardnext",
-                     {.id = kToggleWizardCommand, .tooltip = text(StringId::ToggleSearchWizard)});
+    tools.addPictureButton(u"mwizardnext", {.id = kToggleWizardCommand, .tooltip = text(StringId::ToggleSearchWizard)});
     tools.addSeparator();
     wizardButtonToolbar_ = tools.makeToolbar(kTopToolbarName);
 }

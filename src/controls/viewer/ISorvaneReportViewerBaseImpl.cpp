@@ -2,6 +2,7 @@
 
 #include "support/Boundary.h"
 #include "support/ComCall.h"
+#include "support/Escape.h"
 
 namespace orvelline {
 
@@ -35,6 +36,15 @@ bool ISorvaneReportViewerBaseImpl::isSmallDevice() const {
 
 RenderContext ISorvaneReportViewerBaseImpl::renderContext() {
     return {getDeviceAdaptor(), &device(), relay_ ? relay_->sink() : nullptr, lcid_};
+}
+
+ToolbarBuilder ISorvaneReportViewerBaseImpl::newToolbarBuilder() const {
+    return ToolbarBuilder(browserClass() != BrowserClass::Other);
+}
+
+String ISorvaneReportViewerBaseImpl::styleSheetLink() const {
+    return u"<link rel=stylesheet type=\"text/css\" href=\"/sorvanereportviewers/css/" +
+           Attribute(styleSheetFileName_) + u"\">\r\n";
 }
 
 }  // namespace orvelline

@@ -5,6 +5,7 @@
 
 #include "controls/agents/ViewItemRendering.h"
 #include "controls/framework/ISorvaneReportServerControlImpl.h"
+#include "controls/framework/ToolbarBuilder.h"
 #include "controls/viewer/ReportEventRelay.h"
 #include "support/ResourceStrings.h"
 
@@ -31,6 +32,10 @@ protected:
     StringView text(StringId id) const { return LoadResString(lcid_, id); }
     // What the agents need for a render in this request.
     RenderContext renderContext();
+    // A browser that we do not know gets no separators.
+    ToolbarBuilder newToolbarBuilder() const;
+    // The link element of StyleSheetFileName, as a line.
+    String styleSheetLink() const;
 
 private:
     std::optional<ReportEventRelay> relay_;

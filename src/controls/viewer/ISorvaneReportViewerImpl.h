@@ -89,8 +89,6 @@ protected:
     void viewListDrillDown(const ViewList::Item& item);
     ViewContext currentView() const;
 
-    // What toolbars are made of. The builder leaves the separators out for a browser that cannot show them.
-    ToolbarBuilder newToolbarBuilder() const;
     String pageLabel() const;
     bool isOnFirstPage() const;
     // False as long as the end is not known.

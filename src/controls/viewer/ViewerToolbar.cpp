@@ -125,10 +125,6 @@ void ISorvaneReportViewerImpl::addClosingControls(ToolbarBuilder& tools) {
     }
 }
 
-ToolbarBuilder ISorvaneReportViewerImpl::newToolbarBuilder() const {
-    return ToolbarBuilder(browserClass() != BrowserClass::Other);
-}
-
 String ISorvaneReportViewerImpl::pageLabel() const {
     WideStringBuilder label;
     label << pageAgent_.getPageNumber() << u" " << text(StringId::PageOf) << u" "
