@@ -87,9 +87,39 @@ const PAGE_STEPS = {
     },
 };
 
+const parts = (page) => page.locator('.srparts');
+const showParts = (page, names) =>
+    postBack(page, () => page.evaluate((name) => SorvaneEvent('SorvaneViewer', `navbookmark=&name=${name}`), names));
+
+const PARTS_STEPS = {
+    async 'each group opens'(page, restart) {
+        for (const name of GROUPS) {
+            await restart();
+            await follow(page, link(parts(page), name));
+            assert.deepEqual(await parts(page).locator('td').allTextContents(), [name]);
+        }
+    },
+    async 'the chart and the bookmark lead on'(page) {
+        await showParts(page, 'Chart');
+        await follow(page, page.locator('.srchart a').nth(2));
+        await showParts(page, 'Link');
+        await follow(page, parts(page).getByRole('link', {name: /^Link</}));
+        assert.deepEqual(await parts(page).locator('td').allTextContents(), [PAYLOAD]);
+    },
+    async 'a phone gets a well-formed deck'(page) {
+        const response = await page.request.get(page.url(), {headers: {'user-agent': 'UP.Browser/4.1'}});
+        const links = await page.evaluate((text) => {
+            const deck = new DOMParser().parseFromString(text, 'text/xml');
+            return [...deck.querySelectorAll('a, img, script, parsererror')].map((element) => element.textContent);
+        }, await response.text());
+        assert.deepEqual(links, GROUPS.map((name) => name.split('$').join('$$')));
+    },
+};
+
 const VIEWERS = {
     SorvaneReportViewer: PAGE_STEPS,
     SorvaneReportInteractiveViewer: PAGE_STEPS,
+    SorvaneReportPartsViewer: PARTS_STEPS,
 };
 
 for (const [className, steps] of Object.entries(VIEWERS)) {

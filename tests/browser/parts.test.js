@@ -6,7 +6,7 @@ const follow = (page, name) => postBack(page, () => page.getByRole('link', {name
 const firstColumn = (page) => page.locator('.srpartrows td:first-child').allInnerTexts();
 
 test('a browser pages and drills through the parts', async (t) => {
-    const page = await openPage(t, await startHost(t), 'parts.asp', {viewport: {width: 780, height: 520}});
+    const page = await openPage(t, await startHost(t), 'parts.asp', {viewport: {width: 736, height: 470}});
     assert.deepEqual(await firstColumn(page), ['Americas', 'Asia Pacific', 'Europe', 'Middle East']);
     assert.ok(await page.locator('.srchart img').evaluate((image) => image.naturalWidth > 0));
     await screenshot(page, 'parts');
