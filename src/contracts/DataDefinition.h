@@ -36,15 +36,16 @@ struct ISpecialField : Interface<"1FE634C2-606C-4A74-8FD8-FD0520D05A2A"_guid, IF
 
 /// All three collections are always there, even when empty.
 struct IDataDefinition : Interface<"3440C42A-8CF0-40F0-A9FE-F22E769BFA77"_guid> {
-    /// The fields of a record, in the report's order.
+    /// The fields of a record, in the report's order, and then the summaries.
     virtual HRESULT COMCALL getResultFields(IFields** fields) noexcept = 0;
     virtual HRESULT COMCALL getGroups(IGroups** groups) noexcept = 0;
-    /// The items answer ISummaryField.
+    /// One for each group and total, named like "Amount (Region)". The items answer ISummaryField.
     virtual HRESULT COMCALL getSummaryFields(IFields** fields) noexcept = 0;
 };
 
 namespace coclass {
 inline constexpr Coclass<ISpecialField> SpecialField{"7855921C-4C58-4829-ADED-219692EEB0B6"_guid, u"SpecialField"};
+inline constexpr Coclass<ISummaryField> SummaryField{"B0E3C6D1-7A49-4F25-8C1B-52D9E47A06F3"_guid, u"SummaryField"};
 }  // namespace coclass
 
 }  // namespace orvelline

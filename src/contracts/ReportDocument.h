@@ -1,5 +1,9 @@
 // An open report, as a page script hands it to the search wizard or the grid viewer.
-// The formulas and logons of a control do not reach it.
+//
+// It has no logons, parameters or selection formulas of its own: it reads rows with those of the latest question about
+// data that its source was asked on the same thread (computeLastPageNumber is the cheapest). So a control asks the
+// source first, in every request. Where the report needs what the source has not accepted, a request for rows or for a
+// record's place fails as the source does, with kLogonRequired or kParameterRequired.
 #pragma once
 
 #include "contracts/DataDefinition.h"
@@ -37,15 +41,16 @@ struct ILocatedRecord : Interface<"8BF9F374-1466-4C4E-951B-2C197598C96E"_guid> {
 };
 
 struct IRecordLocator : Interface<"D2C79E72-B052-4206-9821-C893CA315656"_guid> {
-    /// Looks below `scope` for the record with that number in the unfiltered report; null when there is none. `group`
-    /// and `formula` are those of the search that found it, and may be empty.
+    /// Looks below `scope` for the record with that number in the report that is searched; null when there is none.
+    /// `group` and `formula` are those of the search that found it, and may be empty.
     virtual HRESULT COMCALL locateRecord(IGroupPath* scope, int32_t record, IGroupPath* group, BSTR formula,
                                          ILocatedRecord** located) noexcept = 0;
 };
 
 struct IReportDocument : Interface<"369D6214-71F0-11D3-9DA5-00902741EE80"_guid, IDispatch> {
-    /// Takes a name as the factory does. The other members fail until a report is open.
+    /// Takes a name as the factory does. The other members, but for the locale, fail until a report is open.
     virtual HRESULT COMCALL Open(BSTR name) noexcept = 0;
+    /// The same object until another report is opened.
     virtual HRESULT COMCALL getReportSource(IReportSource** source) noexcept = 0;
     virtual HRESULT COMCALL getTitle(BSTR* title) noexcept = 0;
     /// The locale in which to ask for a field's name, and to look one up.

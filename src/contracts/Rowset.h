@@ -37,11 +37,12 @@ struct IRowset : Interface<"83F164D6-AC0E-11D3-9181-00902741EE7C"_guid> {
 
     /// A VT_BSTR, VT_R8, VT_BOOL or VT_DATE; VT_NULL for no value.
     virtual HRESULT COMCALL getValue(int32_t column, VARIANT* value) noexcept = 0;
-    /// The value as the report shows it, in plain text.
+    /// The value as the report shows it, in plain text. That of a record link is a text to highlight in its record.
     virtual HRESULT COMCALL getDisplayText(int32_t column, LCID locale, BSTR* text) noexcept = 0;
     /// The group that the row stands for, or the innermost group of its record; the path is empty when there is none.
     virtual HRESULT COMCALL getGroup(ITotallerNodeID** group) noexcept = 0;
-    /// The record's number in the unfiltered report; -1 for a row that stands for a group.
+    /// The record's number in the report that was searched, not among those found; -1 for a row that stands for a
+    /// group.
     virtual HRESULT COMCALL getSourceRecordNumber(int32_t* record) noexcept = 0;
 };
 

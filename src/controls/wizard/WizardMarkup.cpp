@@ -202,6 +202,7 @@ void BooleanSearchControl::renderResultGrid(WideStringBuilder& html) const {
     Call(renderer, &IReportRenderer::putEventLinkPrefix, commandPrefix_);
     Call(renderer, &IReportRenderer::putEventLinkSuffix, commandSuffix_);
     Call(renderer, &IReportRenderer::putDevice, device);
+    Call(renderer, &IReportRenderer::putLCID, locale_);
     html << u"<table align=left cellpadding=2 cellspacing=2><tr><td>\r\n"
          << Get(renderer, &IReportRenderer::render, prepared_.results) << u"</td></tr></table>\r\n";
 }

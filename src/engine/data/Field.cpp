@@ -1,6 +1,5 @@
 #include "engine/data/Field.h"
 
-#include "contracts/DataDefinition.h"
 #include "contracts/ParameterField.h"
 #include "engine/data/DataClasses.h"
 #include "support/ObjectCollection.h"
@@ -30,6 +29,35 @@ private:
     SpecialFieldKind kind_ = SpecialFieldKind::None;
 };
 
+class FieldGroup final : public ComObject<IGroup> {
+public:
+    explicit FieldGroup(ComPtr<IField> field) : field_(std::move(field)) {}
+
+    HRESULT COMCALL getField(IField** field) noexcept override { return Answer(field, field_); }
+
+private:
+    ComPtr<IField> field_;
+};
+
+class SummaryField final : public FieldImpl<ISummaryField> {
+public:
+    explicit SummaryField(ComPtr<IField> groupField = nullptr)
+        : FieldImpl(Serve<SummaryField>(coclass::SummaryField)), groupField_(std::move(groupField)) {}
+
+    HRESULT COMCALL getGroup(IGroup** group) noexcept override {
+        return Answer(group, [&] { return groupField_ ? MakeGroup(groupField_) : nullptr; });
+    }
+
+private:
+    std::vector<Member> members() override {
+        std::vector<Member> all = FieldImpl::members();
+        all.emplace_back(u"GroupField", groupField_);
+        return all;
+    }
+
+    ComPtr<IField> groupField_;
+};
+
 class Fields final : public ObjectCollectionImpl<IFields> {
 public:
     Fields() : ObjectCollectionImpl(Serve<Fields>(coclass::Fields), u"Field") {}
@@ -52,9 +80,23 @@ ComPtr<IField> MakeResultField(StringView name, ValueType type, StringView formu
     return field;
 }
 
+ComPtr<IGroup> MakeGroup(ComPtr<IField> field) { return Make<FieldGroup>(std::move(field)); }
+
+ComPtr<IField> MakeSummaryField(StringView name, ValueType type, ComPtr<IField> groupField) {
+    auto field = Make<SummaryField>(std::move(groupField));
+    field->describe(name, type, {});
+    return field;
+}
+
+bool IsRecordLink(IField* field) {
+    const auto special = TryQuery<ISpecialField>(field);
+    return special && Get(special, &ISpecialField::getKind) == SpecialFieldKind::RecordLink;
+}
+
 std::vector<ClassEntry> FieldClasses() {
     return {Serve<ResultField>(coclass::ResultField), Serve<SpecialField>(coclass::SpecialField),
-            Serve<Fields>(coclass::Fields), Serve<Fields>(coclass::ParameterFields)};
+            Serve<SummaryField>(coclass::SummaryField), Serve<Fields>(coclass::Fields),
+            Serve<Fields>(coclass::ParameterFields)};
 }
 
 }  // namespace orvelline::engine

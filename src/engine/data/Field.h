@@ -1,7 +1,7 @@
 // What every kind of field has.
 #pragma once
 
-#include "contracts/Field.h"
+#include "contracts/DataDefinition.h"
 #include "engine/data/DataObject.h"
 
 namespace orvelline::engine {
@@ -50,5 +50,11 @@ private:
 
 // A field of a report's records.
 ComPtr<IField> MakeResultField(StringView name, ValueType type, StringView formulaName);
+
+// The group that is formed on a field, and a total over each such group.
+ComPtr<IGroup> MakeGroup(ComPtr<IField> field);
+ComPtr<IField> MakeSummaryField(StringView name, ValueType type, ComPtr<IField> groupField);
+
+bool IsRecordLink(IField* field);
 
 }  // namespace orvelline::engine

@@ -11,6 +11,7 @@ std::vector<ClassEntry> RenderClasses() {
              ToolbarClasses,
              ToolbarControlClasses,
              ToolbarRendererClasses,
+             GridClasses,
              LogonPromptClasses,
              ParameterPromptClasses,
              ExportDialogClasses,

@@ -14,6 +14,7 @@ std::vector<ClassEntry> PartsRendererClasses();
 std::vector<ClassEntry> ToolbarClasses();
 std::vector<ClassEntry> ToolbarControlClasses();
 std::vector<ClassEntry> ToolbarRendererClasses();
+std::vector<ClassEntry> GridClasses();
 std::vector<ClassEntry> LogonPromptClasses();
 std::vector<ClassEntry> ParameterPromptClasses();
 std::vector<ClassEntry> ExportDialogClasses();

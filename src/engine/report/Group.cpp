@@ -101,6 +101,18 @@ Position Group::positionOf(size_t record) const {
     return position;
 }
 
+size_t Group::recordOfRow(size_t row) const {
+    const std::vector<uint32_t>& rows = run_->selection->rows();
+    const auto comesBefore = [&](size_t other) {
+        for (const size_t field : definition().groups) {
+            const TableColumn& column = run_->table->column(field);
+            if (const int order = CompareValues(column.at(other), column.at(row))) return order < 0;
+        }
+        return other < row;
+    };
+    return static_cast<size_t>(std::partition_point(rows.begin(), rows.end(), comesBefore) - rows.begin());
+}
+
 Cell Group::total(size_t index) const {
     const std::vector<size_t>& fields = definition().totals;
     return run_->format(LevelOf(*run_, level_).totals[index_ * fields.size() + index], fields[index]);

@@ -44,6 +44,9 @@ public:
     Group groupOf(size_t record) const;  // the innermost group that holds the record
     Position positionOf(size_t record) const;
 
+    // Of a root: its number for a row of the table, or for the first row after it, in the report's order, that it has.
+    size_t recordOfRow(size_t row) const;
+
     Cell total(size_t index) const;  // by index in the definition's totals
 
     bool operator==(const Group&) const = default;

@@ -70,6 +70,18 @@ const ReportLocale& ReportLocale::Named(StringView name) {
     return kLocales[0];
 }
 
+const ReportLocale& ReportLocale::Of(LCID locale) {
+    constexpr LCID kLanguageBits = 0x3FF;
+    constexpr std::pair<LCID, StringView> kNames[] = {
+        {3081, u"en-AU"}, {2057, u"en-GB"}, {6153, u"en-IE"}, {5129, u"en-NZ"}, {0x07, u"de"}, {0x0A, u"es"},
+        {0x0C, u"fr"},    {0x10, u"it"},    {0x11, u"ja"},    {0x12, u"ko"},    {0x04, u"zh"},
+    };
+    for (const auto& [id, localeName] : kNames) {
+        if (id == locale || id == (locale & kLanguageBits)) return Named(localeName);
+    }
+    return kLocales[0];
+}
+
 String ReportLocale::formatNumber(double number, int decimals) const {
     char buffer[400];  // the largest double has 309 digits
     const auto written =

@@ -20,6 +20,7 @@ struct ReportLocale {
 
     // By a name such as "de-CH", else by its language, else American English.
     static const ReportLocale& Named(StringView name);
+    static const ReportLocale& Of(LCID locale);
 
     String formatNumber(double number, int decimals) const;
     String formatPageNumber(int32_t number, int32_t last) const;

@@ -14,6 +14,7 @@ namespace orvelline::engine {
 struct Criteria {
     String selectionFormula;  // unless it is empty, it takes the place of the report's own filter
     String viewTimeFormula;   // narrows what the other leaves
+    String searchFormula;     // narrows that again
     Arguments arguments;
 
     const String& filterOf(const Definition& definition) const {
@@ -41,6 +42,7 @@ public:
 
     // The table's row for a record of the report.
     size_t row(size_t record) const { return rows_[record]; }
+    const std::vector<uint32_t>& rows() const { return rows_; }
 
     // Level 0 holds one group: the whole report.
     const std::vector<Level>& levels() const { return levels_; }

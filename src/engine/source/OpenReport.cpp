@@ -1,5 +1,9 @@
 #include "engine/source/OpenReport.h"
 
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include "engine/report/ReportError.h"
 #include "engine/source/Logons.h"
 #include "engine/source/Parameters.h"
@@ -23,9 +27,42 @@ Owned<Raw> GetOrNull(I* object, HRESULT (COMCALL I::*getter)(Raw*) noexcept) {
 
 }  // namespace
 
+// What the report was last asked with. Each thread has its own, so that two requests which share a document cannot read
+// with each other's logons, or without their own formulas.
+class OpenReport::Admissions {
+public:
+    struct Admission {
+        std::shared_ptr<const Definition> definition;  // that the logons were right for, and the arguments read for
+        Criteria criteria;
+    };
+
+    void set(Admission admission) {
+        const std::lock_guard lock(mutex_);
+        byThread_[std::this_thread::get_id()] = std::move(admission);
+    }
+
+    Admission get() const {
+        const std::lock_guard lock(mutex_);
+        const auto found = byThread_.find(std::this_thread::get_id());
+        return found == byThread_.end() ? Admission() : found->second;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::thread::id, Admission> byThread_;
+};
+
 OpenReport::OpenReport(StringView name, StringView localeName)
     : folder_(ReportDirectory()), name_(name), locale_(&ReportLocale::Named(localeName)) {
     definition();
+}
+
+void OpenReport::rememberAdmissions() { admissions_ = std::make_shared<Admissions>(); }
+
+OpenReport OpenReport::inLocale(StringView localeName) const {
+    OpenReport copy = *this;
+    copy.locale_ = &ReportLocale::Named(localeName);
+    return copy;
 }
 
 std::shared_ptr<const Definition> OpenReport::definition(StringView subreport) const {
@@ -34,18 +71,25 @@ std::shared_ptr<const Definition> OpenReport::definition(StringView subreport) c
 }
 
 Group OpenReport::root(IReportStateInfo* state, StringView subreport) const {
-    const ComPtr<IConnectionInfos> logons = GetOrNull(state, &IReportStateInfo::getLogOnInfo);
-    // A request can name a subreport without ever having seen the report that holds it.
-    if (!subreport.empty()) CheckLogons(logons.get(), *definition(), {});
-    std::shared_ptr<const Definition> shown = definition(subreport);
-    CheckLogons(logons.get(), *shown, subreport);
-
     Criteria criteria;
-    criteria.arguments =
-        ReadArguments(GetOrNull(state, &IReportStateInfo::getParameterFields).get(), *shown, subreport);
-    if (subreport.empty()) {
-        criteria.selectionFormula = GetOrNull(state, &IReportStateInfo::getSelectionFormula).view();
-        criteria.viewTimeFormula = GetOrNull(state, &IReportStateInfo::getViewTimeSelectionFormula).view();
+    criteria.selectionFormula = GetOrNull(state, &IReportStateInfo::getSelectionFormula).view();
+    criteria.viewTimeFormula = GetOrNull(state, &IReportStateInfo::getViewTimeSelectionFormula).view();
+    // A refusal must end the last admission, and still leave the formulas in force.
+    if (admissions_) admissions_->set({nullptr, criteria});
+
+    // The main report comes first, as a request can name a subreport without ever having seen the report that holds it.
+    const ComPtr<IConnectionInfos> logons = GetOrNull(state, &IReportStateInfo::getLogOnInfo);
+    const ComPtr<IParameterFields> parameters = GetOrNull(state, &IReportStateInfo::getParameterFields);
+    std::shared_ptr<const Definition> shown = definition();
+    CheckLogons(logons.get(), *shown, {});
+    if (admissions_ || subreport.empty()) criteria.arguments = ReadArguments(parameters.get(), *shown, {});
+    if (admissions_) admissions_->set({shown, criteria});
+
+    if (!subreport.empty()) {
+        shown = definition(subreport);
+        CheckLogons(logons.get(), *shown, subreport);
+        criteria = {};
+        criteria.arguments = ReadArguments(parameters.get(), *shown, subreport);
     }
     return folder_.run(std::move(shown), criteria, *locale_, !subreport.empty());
 }
@@ -59,6 +103,17 @@ Group OpenReport::root(IRequestContext* context) const {
 ReportView OpenReport::view(IRequestContext* context) const {
     const ComPtr<ITotallerNodeID> group = GetOrNull(context, &IRequestContext::getViewContext);
     return ReportView(root(context).at(PositionOf(GetOrNull(group.get(), &ITotallerNodeID::getGroupPath).get())));
+}
+
+Group OpenReport::records(StringView formula) const {
+    std::shared_ptr<const Definition> main = definition();
+    auto [admittedTo, criteria] = admissions_ ? admissions_->get() : Admissions::Admission();
+    if (admittedTo != main) {
+        CheckLogons(nullptr, *main, {});
+        criteria.arguments = ReadArguments(nullptr, *main, {});
+    }
+    criteria.searchFormula = formula;
+    return folder_.run(std::move(main), criteria, *locale_);
 }
 
 void OpenReport::refresh() const {

@@ -14,6 +14,10 @@ public:
     // Raises unless the name is that of a sound report file in the folder of the setting ReportDirectory.
     OpenReport(StringView name, StringView localeName);
 
+    // From now on, `records` goes by the logons, parameters and formulas last given to this object or to a copy.
+    void rememberAdmissions();
+    OpenReport inLocale(StringView localeName) const;
+
     const ReportLocale& locale() const { return *locale_; }
 
     // As the file is now. An empty name stands for the main report.
@@ -24,12 +28,18 @@ public:
     Group root(IRequestContext* context) const;
     ReportView view(IRequestContext* context) const;
 
+    // The main report, narrowed by the formula, for a caller that has no state to show.
+    Group records(StringView formula = {}) const;
+
     void refresh() const;
 
 private:
+    class Admissions;
+
     ReportFolder folder_;
     String name_;
     const ReportLocale* locale_;
+    std::shared_ptr<Admissions> admissions_;
 };
 
 // A null path is the empty one.

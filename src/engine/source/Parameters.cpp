@@ -18,15 +18,6 @@ ComPtr<IDiscreteValue> MakeDiscreteValue(const Variant& variant) {
     return value;
 }
 
-Variant ToVariant(const Value& value, FieldType type) {
-    if (const auto* text = std::get_if<std::string>(&value)) return FromUtf8(*text);
-    const double number = std::get<double>(value);
-    if (type == FieldType::Boolean) return number != 0;
-    // The only numbers that a text has are the limits of its length.
-    if (type == FieldType::Text) return Saturate(number);
-    return IsNumeric(type) ? Variant(number) : Variant::Date(OleDateFromDays(number));
-}
-
 std::optional<double> ToMoment(const Variant& variant, FieldType type) {
     const std::optional<Variant> date = variant.tryChangeType(VT_DATE, kScriptLocale);
     const std::optional<CalendarTime> time = date ? FromOleDate(date->get().date) : std::nullopt;
@@ -91,6 +82,16 @@ ValueType ValueTypeOf(FieldType type) {
         case FieldType::DateTime: return ValueType::DateTime;
     }
     return ValueType::Unknown;
+}
+
+Variant ToVariant(const Value& value, FieldType type) {
+    if (const auto* text = std::get_if<std::string>(&value)) return FromUtf8(*text);
+    if (std::holds_alternative<std::monostate>(value)) return Variant::Null();
+    const double number = std::get<double>(value);
+    if (type == FieldType::Boolean) return number != 0;
+    // The only numbers that a text has are the limits of its length.
+    if (type == FieldType::Text) return Saturate(number);
+    return IsNumeric(type) ? Variant(number) : Variant::Date(OleDateFromDays(number));
 }
 
 void AddParameterPrompts(IParameterFields& fields, const Definition& definition, StringView subreport) {

@@ -3,10 +3,12 @@
 
 #include "contracts/ParameterField.h"
 #include "engine/report/Argument.h"
+#include "platform/Variant.h"
 
 namespace orvelline::engine {
 
 ValueType ValueTypeOf(FieldType type);
+Variant ToVariant(const Value& value, FieldType type);
 
 // `subreport` is the name under which the main report shows the definition, and empty for the main report itself.
 void AddParameterPrompts(IParameterFields& fields, const Definition& definition, StringView subreport);

@@ -12,6 +12,8 @@ class ReportSource final : public ComObject<IReportSource, IReportLinks, ISuppor
 public:
     explicit ReportSource(OpenReport report) : report_(std::move(report)) {}
 
+    const OpenReport& report() const { return report_; }
+
     HRESULT COMCALL getPromptParameterFields(IPromptingRequestInfo* request,
                                              IParameterFields** fields) noexcept override;
     HRESULT COMCALL getPromptConnectionInfos(IPromptingRequestInfo* request,

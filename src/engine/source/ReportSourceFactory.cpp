@@ -23,7 +23,9 @@ HRESULT COMCALL ReportSourceFactory::createReportSource(VARIANT report, VARIANT,
             return Make<ReportSource>(OpenReport(name, TextOf(locale)));
         const Variant given = Variant::Dereference(report);
         if (const auto document = TryQuery<IReportDocument>(given.object())) {
-            return Get(document, &IReportDocument::getReportSource);
+            const ComPtr<IReportSource> its = Get(document, &IReportDocument::getReportSource);
+            const ReportSource* own = Native<ReportSource>(its);
+            return own ? Make<ReportSource>(own->report().inLocale(TextOf(locale))) : its;
         }
         // Every save of a view state asks for the source, also of a control that has no report.
         if (given.empty() || given.type() == VT_NULL || given.type() == VT_BSTR) return nullptr;

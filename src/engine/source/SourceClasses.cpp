@@ -5,9 +5,9 @@
 namespace orvelline::engine {
 
 std::vector<ClassEntry> SourceClasses() {
-    return {
-        Serve<ReportSourceFactory>(coclass::ReportClientDocumentFactory),
-    };
+    std::vector<ClassEntry> all = DocumentClasses();
+    all.push_back(Serve<ReportSourceFactory>(coclass::ReportClientDocumentFactory));
+    return all;
 }
 
 }  // namespace orvelline::engine

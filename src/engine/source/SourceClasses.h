@@ -7,4 +7,7 @@ namespace orvelline::engine {
 
 std::vector<ClassEntry> SourceClasses();
 
+// Those among them that belong to the report document.
+std::vector<ClassEntry> DocumentClasses();
+
 }  // namespace orvelline::engine
