@@ -59,6 +59,7 @@ private:
     bool showsWizard() const { return canUseWizard() && isWizardShown_; }
     void setFirstPageHit(bool isFirst);
     void adjustBooleanSearchShowing();
+    void informWizardDocument();
     void prepareWizard();
 
     // Whether the event was one of the frame's own commands, which go no further.

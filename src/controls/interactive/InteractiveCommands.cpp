@@ -29,6 +29,7 @@ void ISorvaneReportInteractiveViewerImpl::handleSorvaneEvent(StringView argument
     const EventArgumentMap event = ParseQueryString(argument);
     if (onFrameCommand(event)) return;
     onEnableSearchCommand(event.getValue(kEnableSearchKey));
+    if (wizard_ && event.contains(u"recordno")) informWizardDocument();
     if (wizard_) passEventToWizard(argument);
     ISorvaneReportViewerImpl::handleSorvaneEvent(argument);
 }

@@ -64,7 +64,18 @@ void ISorvaneReportInteractiveViewerImpl::adjustBooleanSearchShowing() {
     });
 }
 
+// A document that is also the viewer's source reads with the logons, parameters and formulas that the source was last
+// asked with. What the source refuses, the document refuses too, so the failure is of no use here.
+void ISorvaneReportInteractiveViewerImpl::informWizardDocument() {
+    try {
+        pageAgent_.confirmAccess();
+    } catch (const _com_error&) {
+        TakeErrorInfo();
+    }
+}
+
 void ISorvaneReportInteractiveViewerImpl::prepareWizard() {
+    informWizardDocument();
     Call(wizard_, &Wizard::put_Device, findDevice());
     Call(wizard_, &Wizard::put_LocaleID, lcid_);
     Call(wizard_, &Wizard::put_ControlName, name_);

@@ -169,7 +169,7 @@ private:
         texts.reserve(columns_.size());
         for (const ShownColumn& column : columns_) texts.push_back(textOf(column));
         const std::optional<EventArgument> link = rowLink();
-        const size_t linked = link ? linkedCell(texts) : texts.size();
+        const size_t linked = link && !texts.empty() ? linkedCell(texts) : texts.size();
 
         html_ << u"<tr>";
         for (size_t i = 0; i < texts.size(); ++i) {

@@ -1,0 +1,143 @@
+// Real searches, by a wizard in an interactive viewer.
+#include "../framework/Pages.h"
+#include "../interactive/InteractiveVisit.h"
+#include "contracts/ReportDocument.h"
+#include "support/Escape.h"
+#include "support/EventArgumentMap.h"
+#include "support/StringHelpers.h"
+
+namespace orvelline::test {
+namespace {
+
+using testing::AllOf;
+
+// The document is the viewer's source as well as the wizard's.
+Visit OpenWizard(StringView report, const PageScript& script = {}) {
+    Visit visit(coclass::SorvaneReportInteractiveViewer, [=](Viewer& viewer) {
+        const auto document = Create(coclass::ReportDocument);
+        Call(document, &IReportDocument::Open, report);
+        const auto wizard = Create(coclass::BooleanSearchControl);
+        Call(wizard, &IBooleanSearchControl::put_ReportDocument, document);
+        Call(wizard, &IBooleanSearchControl::put_ResultPageSize, 2);
+        Call(viewer, &Viewer::put_ReportSource, Variant(document));
+        Call(viewer, &Viewer::put_BooleanSearchControl, wizard);
+        Call(viewer, &Viewer::put_IsOwnPage, true);
+        if (script) script(viewer);
+    });
+    visit.post("tb=tglbsearch");
+    return visit;
+}
+
+Visit& Search(Visit& visit, const std::string& fields, StringView formula) {
+    return visit.post("tb=formulabuild&type=fields&text=" + fields)
+        .post("tb=results&type=formula&text=" + ToUtf8(EventValue(formula)));
+}
+
+// The linked cell of each row.
+std::string Results(const Visit& visit) { return FindAll(visit, R"(recordno=[^>]*>([^<]*)</a>)"); }
+
+// The event, or in an exported table the query, that a browser sends for the result with this text.
+std::string LinkOf(const Visit& visit, const std::string& text) {
+    const std::string link = FindAll(visit, R"(href="[^"]*['?]([^"']*recordno=[^"']*)[^>]*>)" + text + "</a>");
+    const String unescaped = ReplaceAll(FromUtf8(link), u"&amp;", u"&");
+    return ToUtf8(link.starts_with("action") ? UrlDecode(unescaped) : unescaped);
+}
+
+std::string Highlighted(const Visit& visit) { return FindAll(visit, R"(srmarked"[^>]*>([^<\n]+)<)"); }
+
+class WizardSearch : public testing::Test {
+protected:
+    WizardSearch() {
+        folder_.write(u"rows.csv",
+                      "Land,Id,N\nWest,a,1\nEast,b,2\nWest,c,3\nWest,R&D + 5% é日,4\nEast,e,5\nWest,f,6\n");
+        const std::string common = R"({"title": "Title", "table": "T", "data": "rows.csv", "rowsPerPage": 2,
+            "fields": [{"name": "Land", "type": "text"}, {"name": "Id", "type": "text"},
+            {"name": "N", "type": "number"}], "groups": ["Land"], "totals": ["N"])";
+        folder_.write(u"open.json", common + "}");
+        folder_.write(u"guarded.json", common + R"(, "connections": [{"server": "HR-01", "database": "Payroll",
+            "user": "ann", "passwordSetting": "PayrollPassword"}]})");
+    }
+
+    ScratchFolder folder_;
+    ScopedSetting directory_{u"ReportDirectory", folder_.path()};
+};
+
+TEST_F(WizardSearch, ShowsWhatTheConditionsSelectInBatches) {
+    Visit visit = OpenWizard(u"open");
+    Search(visit, "N*$*Unknown*$*Land", u"{T.N} > 2 or {T.Land} = 'East'");
+    EXPECT_EQ(FindAll(visit, R"(<th class="srsearchresults"[^>]*>([^<]*))"), "N Land") << visit.error();
+    EXPECT_EQ(Results(visit), "2 5");
+    EXPECT_EQ(FindAll(visit, R"(tb=navresults&amp;text=(\d+))"), "1");
+
+    EXPECT_EQ(Results(visit.post("tb=navresults&text=1")), "3 4");
+    EXPECT_THAT(visit.body(), HasSubstr("3-4"));
+    EXPECT_EQ(FindAll(visit, R"(tb=navresults&amp;text=(\d+))"), "0 2");
+    EXPECT_EQ(Results(visit.post("tb=navresults&text=2147483647")), "6");
+    EXPECT_EQ(Results(visit.post("tb=navresults&text=-1")), "2 5");
+
+    EXPECT_THAT(visit.post("tb=formulabuild").body(),
+                AllOf(HasSubstr(R"(addFilledRowToFormulaTable(2, 1, "2", -1);)"),
+                      HasSubstr(R"(addFilledRowToFormulaTable(0, 0, "\'East\'", 1);)")));
+}
+
+TEST_F(WizardSearch, KeepsItsTabsWhenTheFormulaFindsNothingOrIsRefused) {
+    Visit visit = OpenWizard(u"open");
+    for (const StringView formula : {u"{T.N} > 6", u"{T.N} = 'text'", u"(("}) {
+        EXPECT_THAT(Search(visit, "Id", formula).body(),
+                    AllOf(HasSubstr("tb=formulabuild"), Not(HasSubstr("recordno")), Not(HasSubstr("doExportTable"))))
+            << visit.error();
+    }
+}
+
+TEST_F(WizardSearch, AResultLeadsToItsRecordOnItsPage) {
+    Visit visit = OpenWizard(u"open");
+    Search(visit, "N*$*Id", u"{T.Id} = 'R&D + 5% é日' or {T.N} = 5");
+    const std::string inEast = LinkOf(visit, "5");
+    EXPECT_EQ(PlaceOf(visit.post(LinkOf(visit, "4"))), "1@2");
+    EXPECT_EQ(Highlighted(visit), "R&amp;D + 5% é日");
+    EXPECT_EQ(PlaceOf(visit.post(inEast)), "0@1");
+    EXPECT_EQ(Highlighted(visit), "e");
+    EXPECT_EQ(PlaceOf(visit.post("action=bs&recordno=6")), "0@1");
+    EXPECT_EQ(Results(visit), "5 4");
+}
+
+TEST_F(WizardSearch, ExportsAllResultsWithLinksThatNeedNoState) {
+    Visit visit = OpenWizard(u"open");
+    Search(visit, "N*$*Id", u"{T.N} > 2").post("tb=navresults&text=1").post("tb=tableexport&text=MS Excel");
+    EXPECT_EQ(visit.exchange().contentType(), "application/vnd.ms-excel");
+    EXPECT_EQ(Results(visit), "5 3 4 6");
+    EXPECT_THAT(visit.body(),
+                AllOf(HasSubstr("5% &#233;&#26085;</td>"), Not(HasSubstr("tb=")), Not(HasSubstr("<form"))));
+
+    EXPECT_EQ(PlaceOf(visit.get(LinkOf(visit, "4"))), "1@2");
+    EXPECT_EQ(Highlighted(visit), "R&amp;D + 5% é日");
+}
+
+TEST_F(WizardSearch, StaysWithinThePagesSelectionFormula) {
+    for (const bool showsPage : {true, false}) {
+        Visit visit = OpenWizard(u"open", [=](Viewer& viewer) {
+            Call(viewer, &Viewer::put_SelectionFormula, u"{T.Land} = West and {T.N} > 3");
+            Call(viewer, &Viewer::put_IsDisplayPage, showsPage);
+            Call(viewer, &Viewer::put_IsDisplayGroupTree, showsPage);
+        });
+        EXPECT_EQ(Results(Search(visit, "N", u"true")), "4 6") << visit.error();
+        EXPECT_EQ(Results(visit.post("tb=tableexport&text=HTML")), "4 6");
+        EXPECT_EQ(PlaceOf(visit.get(LinkOf(visit, "6"))), "0@1");
+        EXPECT_EQ(Highlighted(visit), showsPage ? "f" : "");
+    }
+}
+
+TEST_F(WizardSearch, FindsNothingInAGuardedReportBeforeTheLogon) {
+    const PayrollPassword password;
+    Visit visit = OpenWizard(u"guarded");
+    EXPECT_THAT(Search(visit, "N", u"{T.N} > 4").body(), HasSubstr("Password-HR01Payroll")) << visit.error();
+    EXPECT_EQ(Results(visit), "");
+    EXPECT_EQ(Results(visit.post("tb=tableexport&text=HTML")), "");
+
+    EXPECT_EQ(Results(visit.post("srprompt=logon", kPayrollLogon)), "5 6") << visit.error();
+    EXPECT_EQ(PlaceOf(visit.post(LinkOf(visit, "6"))), "1@2");
+    EXPECT_EQ(Results(visit.post("tb=tableexport&text=HTML")), "5 6");
+}
+
+}  // namespace
+}  // namespace orvelline::test
