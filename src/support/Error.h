@@ -46,4 +46,14 @@ decltype(auto) NameFailure(StringView text, Step&& step, SourceLine where = Sour
     }
 }
 
+// Likewise for the steps that write markup, whose failure keeps its HRESULT under the text "Error caught in ...".
+template <class Step>
+void NameRenderFailure(StringView step, Step&& render, SourceLine where = SourceLine::Here()) {
+    try {
+        render();
+    } catch (const _com_error& error) {
+        RaiseComposedErrorFrom(error.Error(), u"Error caught in " + String(step), error, where);
+    }
+}
+
 }  // namespace orvelline

@@ -21,6 +21,12 @@ void SetReport(ISorvaneReportServerControl& control, StringView report) {
     Call(control, &ISorvaneReportServerControl::put_ReportSource, report);
 }
 
+ComPtr<IReportDocument> OpenDocument(StringView report) {
+    auto document = Create(coclass::ReportDocument);
+    Call(document, &IReportDocument::Open, report);
+    return document;
+}
+
 void Listen(ISorvaneReportServerControl& control, const GUID& events, EventHandler handler) {
     ComPtr<IConnectionPoint> point;
     CheckHR(Query<IConnectionPointContainer>(&control)->FindConnectionPoint(events, point.put()));

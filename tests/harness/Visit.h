@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "contracts/ControlClasses.h"
+#include "contracts/ReportDocument.h"
 #include "contracts/ServerControl.h"
 #include "harness/Exchange.h"
 #include "platform/Events.h"
@@ -20,6 +21,7 @@ namespace orvelline::test {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 void SetReport(ISorvaneReportServerControl& control, StringView report);
+ComPtr<IReportDocument> OpenDocument(StringView report);
 // The sink stays connected for the life of the control.
 void Listen(ISorvaneReportServerControl& control, const GUID& events, EventHandler handler);
 // Nothing when the page has no form.

@@ -105,11 +105,7 @@ bool ISorvaneReportServerControlImpl::isParameterPromptRequired(IParameterFields
 }
 
 void ISorvaneReportServerControlImpl::render(IHtmlTextWriter& writer) {
-    try {
-        renderPrompt(writer);
-    } catch (const _com_error& error) {
-        RaiseComposedErrorFrom(error.Error(), u"Error caught in ISorvaneReportServerControlImpl::render", error);
-    }
+    NameRenderFailure(u"ISorvaneReportServerControlImpl::render", [&] { renderPrompt(writer); });
 }
 
 bool ISorvaneReportServerControlImpl::renderPrompt(IHtmlTextWriter& writer) {

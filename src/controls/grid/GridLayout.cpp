@@ -17,17 +17,6 @@ constexpr StringView kStyle =
 constexpr StringView kCellStart = u"\r\n\t\t<td VALIGN=\"top\" ALIGN=\"left\">";
 constexpr StringView kCellEnd = u"\r\n\t\t</td>";
 
-// Unlike NameFailure, it keeps the failure's HRESULT.
-template <class Step>
-void NameRenderFailure(StringView name, Step&& step, SourceLine where = SourceLine::Here()) {
-    try {
-        step();
-    } catch (const _com_error& error) {
-        RaiseComposedErrorFrom(error.Error(), u"Error caught in ISorvaneReportGridViewerImpl::" + String(name), error,
-                               where);
-    }
-}
-
 // Null when the rows do not tell their columns.
 ComPtr<IStrings> ColumnCaptions(const ComPtr<IRowset>& rows, LCID locale) {
     const auto columns = TryQuery<IRowsetColumns>(rows);
@@ -44,7 +33,7 @@ ComPtr<IStrings> ColumnCaptions(const ComPtr<IRowset>& rows, LCID locale) {
 }  // namespace
 
 void ISorvaneReportGridViewerImpl::render(IHtmlTextWriter& writer) {
-    NameRenderFailure(u"render", [&] {
+    NameRenderFailure(u"ISorvaneReportGridViewerImpl::render", [&] {
         if (renderPrompt(writer)) return;
         WideStringBuilder html;
         html << styleSheetLink() << kStyle << u"\r\n<div style=\"width:" << width_ << u"; height:" << height_
@@ -52,11 +41,11 @@ void ISorvaneReportGridViewerImpl::render(IHtmlTextWriter& writer) {
         WriteHtml(writer, html);
         if (showsGroupTree()) {
             WriteHtml(writer, kCellStart);
-            NameRenderFailure(u"renderTotaller", [&] { renderTotaller(writer); });
+            NameRenderFailure(u"ISorvaneReportGridViewerImpl::renderTotaller", [&] { renderTotaller(writer); });
             WriteHtml(writer, kCellEnd);
         }
         WriteHtml(writer, String(kCellStart) + u"\r\n");
-        NameRenderFailure(u"renderGrid", [&] { renderGrid(writer); });
+        NameRenderFailure(u"ISorvaneReportGridViewerImpl::renderGrid", [&] { renderGrid(writer); });
         WriteHtml(writer, String(kCellEnd) + u"\r\n\t</tr>\r\n</table>\r\n</div>");
     });
 }

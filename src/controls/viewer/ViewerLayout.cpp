@@ -68,7 +68,7 @@ void ISorvaneReportViewerImpl::writeContainerEnd(IHtmlTextWriter& writer, Device
 }
 
 void ISorvaneReportViewerImpl::render(IHtmlTextWriter& writer) {
-    try {
+    NameRenderFailure(u"ISorvaneReportViewerImpl::render", [&] {
         if (renderPrompt(writer)) return;
         if (!Get(device(), &IRenderDevice::get_IsUplevel) || options_.renderAsHtml32) {
             NameFailure(u"renderDownLevelContent failed", [&] { renderDownLevelContent(writer); });
@@ -79,9 +79,7 @@ void ISorvaneReportViewerImpl::render(IHtmlTextWriter& writer) {
         } else {
             NameFailure(u"renderNetscapeContent failed", [&] { renderNetscapeContent(writer); });
         }
-    } catch (const _com_error& error) {
-        RaiseComposedErrorFrom(error.Error(), u"Error caught in ISorvaneReportViewerImpl::render", error);
-    }
+    });
 }
 
 void ISorvaneReportViewerImpl::renderIEContent(IHtmlTextWriter& writer) {

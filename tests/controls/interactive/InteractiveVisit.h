@@ -1,10 +1,9 @@
 // A visit to a page that shows a report in an interactive viewer, and a wizard that tells how it was driven.
 #pragma once
 
-#include <regex>
-
 #include "contracts/InteractiveViewer.h"
 #include "harness/Expect.h"
+#include "harness/FindAll.h"
 #include "harness/Visit.h"
 #include "platform/Events.h"
 #include "support/Boundary.h"
@@ -120,15 +119,6 @@ inline Asking FromBrowser(const char* userAgent) {
     Asking asking;
     asking.userAgent = userAgent;
     return asking;
-}
-
-// The first group of every match in the last response, joined by blanks.
-inline std::string FindAll(const Visit& visit, const std::string& pattern) {
-    const std::regex expression(pattern);
-    std::string found;
-    for (std::sregex_iterator match(visit.body().begin(), visit.body().end(), expression), end; match != end; ++match)
-        found += (found.empty() ? "" : " ") + match->str(1);
-    return found;
 }
 
 // "Subreport:path@page", as far as the view has them.

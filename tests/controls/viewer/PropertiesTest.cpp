@@ -2,23 +2,10 @@
 
 #include "ViewerVisit.h"
 #include "contracts/ControlClasses.h"
+#include "harness/Invoke.h"
 
 namespace orvelline::test {
 namespace {
-
-// A property as a script reaches it.
-Variant Invoke(IDispatch& object, String name, std::optional<Variant> value = {}) {
-    char16_t* names[] = {name.data()};
-    DISPID member = 0;
-    CheckHR(object.GetIDsOfNames(GUID_NULL, names, 1, LOCALE_USER_DEFAULT, &member));
-    VARIANT argument = value ? value->get() : VARIANT{};
-    DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS arguments = value ? DISPPARAMS{&argument, &put, 1, 1} : DISPPARAMS{};
-    Variant result;
-    CheckHR(object.Invoke(member, GUID_NULL, LOCALE_USER_DEFAULT, value ? DISPATCH_PROPERTYPUT : DISPATCH_PROPERTYGET,
-                          &arguments, result.put(), nullptr, nullptr));
-    return result;
-}
 
 TEST(ViewerProperties, EachFlagHasItsDefaultAndAValueOfItsOwn) {
     const std::pair<const char16_t*, bool> flags[] = {

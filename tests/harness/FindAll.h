@@ -1,0 +1,19 @@
+// Reads a response by pattern.
+#pragma once
+
+#include <regex>
+
+#include "harness/Visit.h"
+
+namespace orvelline::test {
+
+// The first group of every match in the last response, joined by blanks.
+inline std::string FindAll(const Visit& visit, const std::string& pattern) {
+    const std::regex expression(pattern);
+    std::string found;
+    for (std::sregex_iterator match(visit.body().begin(), visit.body().end(), expression), end; match != end; ++match)
+        found += (found.empty() ? "" : " ") + match->str(1);
+    return found;
+}
+
+}  // namespace orvelline::test
