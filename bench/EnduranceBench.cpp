@@ -13,15 +13,21 @@ namespace {
 int64_t MakeRequests(benchmark::State& state, int64_t wanted) {
     int64_t made = 0;
     while (made < wanted) {
-        // Nobody fetches the charts, so they go with their folder.
-        const ScratchFolder images;
-        const ScopedSetting imageDirectory(u"SorvaneImageDir", images.path());
         for (const ControlPage& page : ControlPages()) {
             Visit visit = page.open(u"hostile");
-            bool failed = Failed(visit.result());
-            for (const std::string& event : page.tour) failed |= Failed(visit.post(event).result());
-            if (failed) state.SkipWithError(page.name.c_str());
-            made += 1 + std::ssize(page.tour);
+            const auto count = [&](bool succeeded) {
+                if (!succeeded) state.SkipWithError(page.name.c_str());
+                ++made;
+            };
+            const auto read = [&] {
+                count(!Failed(visit.result()));
+                for (const std::string& image : ImageQueries(visit.body())) count(!FetchImage(image).empty());
+            };
+            read();
+            for (const std::string& event : page.tour) {
+                visit.fire(event);
+                read();
+            }
         }
     }
     return made;

@@ -3,7 +3,8 @@
 # a random seed, and goes on from what earlier searches found. Failing inputs stay beside the program.
 set -euo pipefail
 seeds="$(dirname "$0")/corpus/$(basename "$1" Fuzzer)"
-arguments=(-timeout=25 -artifact_prefix="$1." -verbosity=0 -print_funcs=0 -print_final_stats=1)
+# The entropic schedule searches a list for every edge that an input reaches, and a request reaches thousands.
+arguments=(-entropic=0 -timeout=25 -artifact_prefix="$1." -verbosity=0 -print_funcs=0 -print_final_stats=1)
 [ ! -f "$seeds.dict" ] || arguments+=(-dict="$seeds.dict")
 if [ -n "${FUZZ_SECONDS:-}" ]; then
     found=$1.corpus
@@ -16,4 +17,6 @@ else
 fi
 mkdir -p "$found"
 inputs=$(printf '%s\n' "$seeds"/* | LC_ALL=C sort | paste -sd,)
+# Recording who allocated takes a fifth of the time. Given a failing input by hand, the program shows whole stacks.
+export ASAN_OPTIONS=malloc_context_size=2:quarantine_size_mb=64
 exec setarch --addr-no-randomize "$1" "${arguments[@]}" -seed_inputs="$inputs" "$found"

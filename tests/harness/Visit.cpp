@@ -42,9 +42,13 @@ std::optional<std::string> ViewStateOf(const std::string& page) {
 }
 
 Visit::Visit(std::function<ComPtr<ISorvaneReportServerControl>()> page, Asking asking)
-    : page_(std::move(page)), asking_(std::move(asking)) {
+    : Visit(std::move(page), std::move(asking), "") {
     send(asking_, std::nullopt);
-    asking_.session = exchange_->session();
+}
+
+Visit::Visit(std::function<ComPtr<ISorvaneReportServerControl>()> page, Asking asking, std::string viewState)
+    : page_(std::move(page)), asking_(std::move(asking)), viewState_(std::move(viewState)) {
+    if (!asking_.session) asking_.session = Make<host::Session>();
 }
 
 Visit& Visit::get(const std::string& query) {
@@ -57,6 +61,12 @@ Visit& Visit::post(const std::string& argument, FormFields fields) {
     fields.emplace_back("SorvaneEventArgument", argument);
     fields.emplace_back("SorvaneViewState", viewState_);
     return send(asking_, fields);
+}
+
+Visit& Visit::fire(const std::string& argument, FormFields fields) {
+    const size_t index = exchange_ ? body().find("vsIdx=") : std::string::npos;
+    if (index == std::string::npos) return post(argument, std::move(fields));
+    return get(body().substr(index, body().find('&', index) - index) + '&' + argument + '&' + EncodeForm(fields));
 }
 
 Visit& Visit::send(Asking asking, const std::optional<FormFields>& form) {

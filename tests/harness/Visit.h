@@ -40,11 +40,15 @@ public:
               },
               std::move(asking)) {}
     Visit(std::function<ComPtr<ISorvaneReportServerControl>()> page, Asking asking);
+    // Makes no request: the visitor comes back with a view state of an earlier visit, in a new session.
+    Visit(std::function<ComPtr<ISorvaneReportServerControl>()> page, Asking asking, std::string viewState);
 
     // Follows a link, with no view state.
     Visit& get(const std::string& query = {});
     // Fires an event of the control, as the post-back script does.
     Visit& post(const std::string& argument, FormFields fields = {});
+    // Fires it as the last page would: a phone's page has links in place of a form.
+    Visit& fire(const std::string& argument, FormFields fields = {});
 
     // Of the last request: what ProcessHttpRequest answered, and the descriptions of its error records, outermost
     // first.

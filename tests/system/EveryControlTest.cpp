@@ -35,14 +35,23 @@ protected:
 
     const ControlPage& page() const { return *GetParam(); }
 
-    // Gives the size of each response, which unlike its bytes owes nothing to chance or the clock.
+    // Gives the size of each page and image, which unlike its bytes owes nothing to chance or the clock.
     std::vector<size_t> tour() const {
         Visit visit = page().open(u"hostile");
-        EXPECT_EQ(visit.result(), S_OK) << visit.error();
-        std::vector<size_t> sizes{visit.body().size()};
-        for (const std::string& event : page().tour) {
-            EXPECT_EQ(visit.post(event).result(), S_OK) << event << '\n' << visit.error();
+        std::vector<size_t> sizes;
+        const auto read = [&](const std::string& event) {
+            EXPECT_EQ(visit.result(), S_OK) << event << '\n' << visit.error();
             sizes.push_back(visit.body().size());
+            for (const std::string& query : ImageQueries(visit.body())) {
+                const std::string image = FetchImage(query);
+                EXPECT_THAT(image, testing::StartsWith("\x89PNG")) << event;
+                sizes.push_back(image.size());
+            }
+        };
+        read("");
+        for (const std::string& event : page().tour) {
+            visit.fire(event);
+            read(event);
         }
         return sizes;
     }
@@ -119,44 +128,65 @@ TEST_P(EveryControl, AnswersCleanlyWhenItCanWriteNeitherImagesNorItsLog) {
         if (Failed(visit.result())) ExpectErrorPage(visit);
         EXPECT_THAT(visit.body(), Not(HasSubstr(".png")));
         visit.viewState() = "damaged";
-        ExpectErrorPage(visit.post(""));
+        if (page().hasForm()) ExpectErrorPage(visit.post(""));
     }
     tour();
 }
 
 TEST_P(EveryControl, ShowsAndLogsNoPassword) {
-    if (!page().showsData) return;
     const ScopedSetting settings[] = {{u"LockedPassword", FromUtf8(kPassword)},
                                       {u"ErrorLogFile", JoinPath(folder_.path(), u"log")},
                                       {u"ErrorInfo", u"long"}};
-    Visit visit = page().open(u"locked");
+    const std::string mistyped = kPassword + std::string("-mistyped");
     std::string shown;
-    const auto post = [&](const std::string& event, const FormFields& fields = {}) {
-        shown += visit.post(event, fields).body() + visit.error();
+    const auto read = [&](const Visit& visit) {
+        shown += visit.body() + visit.error();
         for (const auto& [name, value] : visit.exchange().headers()) shown += value;
     };
-    const auto logOn = [&](const std::string& password) {
-        const std::string target = "Simgsrcxonerroralert1D";
-        post("srprompt=logon", {{"User-" + target, "ann"}, {"Password-" + target, password}});
-    };
-    const FormFields answers = {{"promptex-Ids0", "r1"}, {"promptex-Days1", "date(2025,1,1)"}};
 
-    logOn(kPassword + std::string("-mistyped"));
-    EXPECT_THAT(visit.body(), HasSubstr("Password-")) << visit.error();
-    logOn(kPassword);
-    post("srprompt=param", answers);
-    EXPECT_EQ(visit.result(), S_OK) << visit.error();
-    EXPECT_THAT(visit.body(), Not(HasSubstr("srprompt")));
-    for (const std::string& event : page().tour) post(event);
+    // The password comes in the address, and the page hands it to the control.
+    const auto openWith = [&](const std::string& password) {
+        const std::string query =
+            EncodeForm({{"name", "Id"},
+                        {"databaselogoninfo", "user-S.D=ann;password-S.D=" + password},
+                        {"promptinfo", R"(promptString-Ids="r1";promptDateTime-Days="2025:01:01T00:00:00Z")"}});
+        const auto script = [this, query] {
+            const auto control = page().makeControl(u"locked");
+            ApplySmartTag(*control, query);
+            return control;
+        };
+        return Visit(script, {.userAgent = page().userAgent, .query = query});
+    };
+    read(openWith(mistyped));
+    std::vector<Visit> visits{openWith(kPassword)};
+
+    // Or the visitor types it.
+    if (page().showsData && page().hasForm()) {
+        Visit& visit = visits.emplace_back(page().open(u"locked"));
+        read(visit.post("srprompt=logon", LockedLogon(mistyped)));
+        EXPECT_THAT(visit.body(), HasSubstr("Password-")) << visit.error();
+        read(visit.post("srprompt=logon", LockedLogon(kPassword)));
+        visit.post("srprompt=param", LockedParameters());
+    }
+    for (Visit& visit : visits) {
+        read(visit);
+        EXPECT_EQ(visit.result(), S_OK) << visit.error();
+        EXPECT_THAT(visit.body(), Not(testing::AnyOf(HasSubstr("srprompt"), HasSubstr("not supported"))));
+        for (const std::string& event : page().tour) read(visit.fire(event));
+    }
 
     RemoveFile(JoinPath(folder_.path(), u"hostile.csv"));
-    post("srprompt=param", answers);
-    EXPECT_THAT(visit.body(), HasSubstr("hostile.csv"));
-
-    std::string log = folder_.read(u"log");
-    std::erase(log, '\0');
-    EXPECT_THAT(log, HasSubstr("hostile.csv"));
-    EXPECT_EQ((shown + log).find(kPassword), std::string::npos);
+    if (page().showsData) {
+        for (Visit& visit : visits) {
+            read(visit.fire("srprompt=param", LockedParameters()));
+            EXPECT_THAT(visit.body(), HasSubstr("hostile.csv"));
+        }
+        std::string log = folder_.read(u"log");
+        std::erase(log, '\0');
+        EXPECT_THAT(log, HasSubstr("hostile.csv"));
+        shown += log;
+    }
+    EXPECT_EQ(shown.find(kPassword), std::string::npos);
 }
 
 std::vector<const ControlPage*> AllPages() {
