@@ -158,6 +158,7 @@ void ReportPageAgent::renderPage(const RenderContext& context, const PageRenderS
 }
 
 void ReportPageAgent::renderGroupTree(const RenderContext& context, PageHtmlParts& parts) const {
+    context.check();
     const auto renderer = Create(coclass::GroupTreeRenderer);
     context.applyTo(*renderer);
     Call(renderer, &IGroupTreeRenderer::putOutputMode, HtmlMode(context.isUplevel()));

@@ -34,10 +34,10 @@ void RenderContext::check() const {
 bool RenderContext::isUplevel() const { return Get(device, &IRenderDevice::get_IsUplevel); }
 
 void RenderContext::applyTo(IReportRenderer& renderer) const {
-    check();
     Call(renderer, &IReportRenderer::putDevice, device);
     Call(renderer, &IReportRenderer::putLCID, locale);
     Call(renderer, &IReportRenderer::putStyleClass, u"");
+    if (!adaptor) return;
     Call(renderer, &IReportRenderer::putEventLinkPrefix, adaptor->getEventLinkPrefix());
     Call(renderer, &IReportRenderer::putEventLinkSuffix, adaptor->getEventLinkSuffix());
 }

@@ -22,7 +22,7 @@ struct RenderContext {
     // E_POINTER without an adaptor or a device.
     void check() const;
     bool isUplevel() const;
-    // Gives the renderer the device, the locale, the event links and an empty style class.
+    // Gives the renderer the device, the locale, an empty style class and, with an adaptor, the event links.
     void applyTo(IReportRenderer& renderer) const;
 };
 

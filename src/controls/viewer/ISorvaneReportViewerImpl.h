@@ -81,8 +81,9 @@ protected:
     // Moves unless a sink of OnNavigate objects. A sink's failure is returned, not raised, so that it reaches the page
     // script with its own HRESULT.
     [[nodiscard]] HRESULT navigateToPage(int32_t page);
-    // Fires no event.
-    void drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName, StringView groupNamePath = {});
+    // Fires no event, and returns its failure likewise.
+    [[nodiscard]] HRESULT drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName,
+                                                  StringView groupNamePath = {});
     // Leaves every group and subreport, for the first page. Fires no event.
     void showMainReport();
     // Goes back to a view unless a sink of OnDrill objects.
@@ -122,27 +123,35 @@ private:
 
     void applyQueuedZoomFactor();
     void applyActionStack();
-    void applyAction(const QueuedAction& action);
+    HRESULT applyAction(const QueuedAction& action);
+    HRESULT showPreviousPageInternal();
+    HRESULT showNextPageInternal();
+    HRESULT showLastPageInternal();
 
     HRESULT dispatchEvent(const EventArgumentMap& event);
     HRESULT onToolbarCommandInternal(const EventArgumentMap& event);
     HRESULT onPageNavigateInternal(StringView command, StringView value);
-    // Nothing unless it is one of the four moves. The page may lie outside the report.
-    std::optional<int32_t> targetOfMove(StringView move);
+    // 0 unless it is one of the four moves. The page may lie outside the report.
+    int32_t targetOfMove(StringView move);
+    int32_t getCurrentPageNumber() const;
     void onSearchTextInternal(StringView wanted);
     // Whether the text was found.
     bool searchTextInternal(StringView wanted, SrSearchDirection direction);
+    void onZoomInternal(int32_t index);
     void onViewListInternal(int32_t index);
     void onExportInternal(const EventArgumentMap& event);
     void renderExportDialog(bool isPrintMode);
 
     HRESULT onGroupTreeNavigateInternal(const EventArgumentMap& event);
+    void onGroupTreeGrowInternal(const EventArgumentMap& event);
     void onChartDrillDownInternal(const EventArgumentMap& event);
     void onSubreportDrillDownInternal(const EventArgumentMap& event);
-    void onDrillDownInternal(const EventArgumentMap& event);
+    HRESULT onDrillDownInternal(const EventArgumentMap& event);
     // Whether a sink handled it.
     bool fireDrillEvent(const ComPtr<ITotallerNodeID>& group);
     void showView(const ViewContext& view, int32_t page);
+    // Enters the group, in the report or subreport that is on show.
+    void updateViewContext(const ComPtr<ITotallerNodeID>& group, int32_t page);
     void addViewListItem(StringView name);
     ComPtr<IBookmarkTarget> resolveBookmark(StringView dataContext, StringView objectName);
     void showBookmarkTarget(const ComPtr<ITotallerNodeID>& group, int32_t page, bool isInSameReport);

@@ -56,28 +56,40 @@ void ISorvaneReportViewerImpl::applyQueuedZoomFactor() {
 void ISorvaneReportViewerImpl::applyActionStack() {
     NameFailure(u"applyActionStack failed", [&] {
         // A copy, because a sink may queue more while the actions run.
-        for (const QueuedAction& action : std::vector(getActionStack())) applyAction(action);
+        for (const QueuedAction& action : std::vector(getActionStack())) CheckHR(applyAction(action));
     });
 }
 
-void ISorvaneReportViewerImpl::applyAction(const QueuedAction& action) {
+HRESULT ISorvaneReportViewerImpl::applyAction(const QueuedAction& action) {
     const Bag parameters = action.bag();
     if (action.name == kDrillDownAction) {
-        drillDownToTotallerNode(MakeGroupPath(parameters.getString(kGroupPathKey)),
-                                parameters.getString(kGroupNameKey));
-    } else if (action.name == kSearchAction) {
+        return drillDownToTotallerNode(MakeGroupPath(parameters.getString(kGroupPathKey)),
+                                       parameters.getString(kGroupNameKey));
+    }
+    if (action.name == page_move::kFirst) return navigateToPage(1);
+    if (action.name == page_move::kPrevious) return showPreviousPageInternal();
+    if (action.name == page_move::kNext) return showNextPageInternal();
+    if (action.name == page_move::kLast) return showLastPageInternal();
+    if (action.name == page_move::kGoTo) return navigateToPage(action.parameters.toLong());
+    if (action.name == kSearchAction) {
         searchTextInternal(parameters.getString(kSearchTextKey),
                            SrSearchDirection{parameters.getLong(kSearchDirectionKey)});
-    } else if (action.name == page_move::kGoTo) {
-        CheckHR(navigateToPage(action.parameters.toLong()));
-    } else if (action.name == page_move::kPrevious) {
-        CheckHR(navigateToPage(std::max(*targetOfMove(action.name), 1)));
-    } else if (action.name == page_move::kLast) {
-        CheckHR(navigateToPage(
-            NameFailure(u"showLastPageInternal failed", [&] { return pageAgent_.getLastPageNumber(); })));
-    } else if (const auto page = targetOfMove(action.name)) {
-        CheckHR(navigateToPage(*page));
     }
+    return S_OK;
+}
+
+// Unlike the toolbar's button, this announces the move on the first page too.
+HRESULT ISorvaneReportViewerImpl::showPreviousPageInternal() {
+    return NameFailure(u"showPreviousPageInternal failed",
+                       [&] { return navigateToPage(std::max(targetOfMove(page_move::kPrevious), 1)); });
+}
+
+HRESULT ISorvaneReportViewerImpl::showNextPageInternal() {
+    return NameFailure(u"showNextPageInternal failed", [&] { return navigateToPage(targetOfMove(page_move::kNext)); });
+}
+
+HRESULT ISorvaneReportViewerImpl::showLastPageInternal() {
+    return NameFailure(u"showLastPageInternal failed", [&] { return navigateToPage(targetOfMove(page_move::kLast)); });
 }
 
 }  // namespace orvelline

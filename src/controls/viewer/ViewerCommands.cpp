@@ -28,13 +28,13 @@ void ISorvaneReportViewerImpl::handleSorvaneEvent(StringView argument) {
 HRESULT ISorvaneReportViewerImpl::dispatchEvent(const EventArgumentMap& event) {
     if (event.contains(u"grp")) return onGroupTreeNavigateInternal(event);
     if (event.contains(u"grow")) {
-        displayGroupPath_ = event.getValue(u"grow");
+        onGroupTreeGrowInternal(event);
     } else if (event.contains(u"coord")) {
         onChartDrillDownInternal(event);
     } else if (event.contains(u"subrpt")) {
         onSubreportDrillDownInternal(event);
     } else if (event.contains(u"brch")) {
-        onDrillDownInternal(event);
+        return onDrillDownInternal(event);
     } else if (event.contains(kCommandKey)) {
         return NameFailure(u"onToolbarCommandInternal failed", [&] { return onToolbarCommandInternal(event); });
     }
@@ -53,7 +53,7 @@ HRESULT ISorvaneReportViewerImpl::onToolbarCommandInternal(const EventArgumentMa
     } else if (command == u"tglgrptree") {
         options_.isDisplayGroupTree = ToVariantBool(!options_.isDisplayGroupTree);
     } else if (command == u"zoom") {
-        zoom_.select(ParseLong(event.getValue(kIndexKey)));
+        onZoomInternal(ParseLong(event.getValue(kIndexKey)));
     } else if (command == u"views") {
         onViewListInternal(ParseLong(event.getValue(kIndexKey)));
     } else if (command == u"srexport") {
@@ -68,19 +68,22 @@ HRESULT ISorvaneReportViewerImpl::onToolbarCommandInternal(const EventArgumentMa
 
 HRESULT ISorvaneReportViewerImpl::onPageNavigateInternal(StringView command, StringView value) {
     return NameFailure(u"onPageNavigateInternal failed", [&] {
-        const int32_t page = IsGoToPage(command) ? ParseLong(value) : targetOfMove(command).value_or(0);
+        const int32_t page = IsGoToPage(command) ? ParseLong(value) : targetOfMove(command);
         // A page beyond the end is for the report to settle.
         return page < 1 ? S_OK : navigateToPage(page);
     });
 }
 
-std::optional<int32_t> ISorvaneReportViewerImpl::targetOfMove(StringView move) {
-    const int64_t current = pageAgent_.getPageNumber();
+int32_t ISorvaneReportViewerImpl::targetOfMove(StringView move) {
     if (move == page_move::kFirst) return 1;
-    if (move == page_move::kPrevious) return Saturate(current - 1);
-    if (move == page_move::kNext) return Saturate(current + 1);
+    if (move == page_move::kPrevious) return Saturate(int64_t{getCurrentPageNumber()} - 1);
+    if (move == page_move::kNext) return Saturate(int64_t{getCurrentPageNumber()} + 1);
     if (move == page_move::kLast) return pageAgent_.getLastPageNumber();
-    return std::nullopt;
+    return 0;
+}
+
+int32_t ISorvaneReportViewerImpl::getCurrentPageNumber() const {
+    return NameFailure(u"getCurrentPageNumber failed", [&] { return pageAgent_.getPageNumber(); });
 }
 
 HRESULT ISorvaneReportViewerImpl::navigateToPage(int32_t page) {
@@ -97,11 +100,14 @@ void ISorvaneReportViewerImpl::onSearchTextInternal(StringView wanted) {
 
 bool ISorvaneReportViewerImpl::searchTextInternal(StringView wanted, SrSearchDirection direction) {
     return NameFailure(u"searchTextInternal failed", [&] {
-        const int32_t startPage = Saturate(int64_t{pageAgent_.getPageNumber()} + 1);
-        if (wanted.empty() || !pageAgent_.searchText(startPage, wanted, direction)) return false;
+        if (wanted.empty() || !pageAgent_.searchText(targetOfMove(page_move::kNext), wanted, direction)) return false;
         pageAgent_.setNavigationTarget({.drillName = String(wanted)});
         return true;
     });
+}
+
+void ISorvaneReportViewerImpl::onZoomInternal(int32_t index) {
+    NameFailure(u"onZoomInternal failed", [&] { zoom_.select(index); });
 }
 
 }  // namespace orvelline

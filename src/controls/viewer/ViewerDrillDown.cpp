@@ -2,6 +2,7 @@
 #include "contracts/ReportParts.h"
 #include "controls/viewer/ISorvaneReportViewerImpl.h"
 #include "controls/viewer/ViewerEvents.h"
+#include "support/Boundary.h"
 #include "support/ComCall.h"
 #include "support/StringHelpers.h"
 
@@ -44,6 +45,10 @@ HRESULT ISorvaneReportViewerImpl::onGroupTreeNavigateInternal(const EventArgumen
     });
 }
 
+void ISorvaneReportViewerImpl::onGroupTreeGrowInternal(const EventArgumentMap& event) {
+    NameFailure(u"onGroupTreeGrowInternal failed", [&] { displayGroupPath_ = event.getValue(u"grow"); });
+}
+
 void ISorvaneReportViewerImpl::onChartDrillDownInternal(const EventArgumentMap& event) {
     NameFailure(u"onChartDrillDownInternal failed", [&] {
         const String& point = event.getValue(u"coord");
@@ -60,7 +65,7 @@ void ISorvaneReportViewerImpl::onChartDrillDownInternal(const EventArgumentMap& 
         const auto view = target ? Get(target, &IPageRequestContext::getRequestContext) : nullptr;
         const auto group = view ? Get(view, &IRequestContext::getViewContext) : nullptr;
         if (!group || fireDrillEvent(group)) return;
-        showView({group, pageAgent_.getSubreportContext()}, Get(target, &IPageRequestContext::getPageNumber));
+        updateViewContext(group, Get(target, &IPageRequestContext::getPageNumber));
         pushViewStackItem();
     });
 }
@@ -77,12 +82,13 @@ void ISorvaneReportViewerImpl::onSubreportDrillDownInternal(const EventArgumentM
     });
 }
 
-void ISorvaneReportViewerImpl::onDrillDownInternal(const EventArgumentMap& event) {
-    NameFailure(u"onDrillDownInternal failed", [&] {
+HRESULT ISorvaneReportViewerImpl::onDrillDownInternal(const EventArgumentMap& event) {
+    return NameFailure(u"onDrillDownInternal failed", [&] {
         const auto path = MakeGroupPath(event.getValue(u"brch"));
         const String& name = event.getValue(kDrillNameKey);
         const String& namePath = event.getValue(u"gnpath");
-        if (!fireDrillEvent(MakeGroupContext(path, name, namePath))) drillDownToTotallerNode(path, name, namePath);
+        if (fireDrillEvent(MakeGroupContext(path, name, namePath))) return S_OK;
+        return drillDownToTotallerNode(path, name, namePath);
     });
 }
 
@@ -95,11 +101,13 @@ bool ISorvaneReportViewerImpl::fireDrillEvent(const ComPtr<ITotallerNodeID>& gro
     });
 }
 
-void ISorvaneReportViewerImpl::drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName,
-                                                       StringView groupNamePath) {
-    showView({MakeGroupContext(path, groupName, groupNamePath), pageAgent_.getSubreportContext()}, 1);
-    displayGroupPath_.clear();
-    pushViewStackItem();
+HRESULT ISorvaneReportViewerImpl::drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName,
+                                                          StringView groupNamePath) {
+    return Boundary(lcid_, [&] {
+        updateViewContext(MakeGroupContext(path, groupName, groupNamePath), 1);
+        displayGroupPath_.clear();
+        pushViewStackItem();
+    });
 }
 
 void ISorvaneReportViewerImpl::showMainReport() {
@@ -109,13 +117,15 @@ void ISorvaneReportViewerImpl::showMainReport() {
 }
 
 void ISorvaneReportViewerImpl::showView(const ViewContext& view, int32_t page) {
-    NameFailure(u"updateViewContext failed", [&] {
-        const auto context = pageAgent_.getView();
-        Call(context, &IRequestContext::putSubreportContext, view.subreport);
-        Call(context, &IRequestContext::putViewContext, view.group);
-        pageAgent_.setPageNumber(page);
-        pageAgent_.clearLastPageNumber();
-    });
+    const auto context = pageAgent_.getView();
+    Call(context, &IRequestContext::putSubreportContext, view.subreport);
+    Call(context, &IRequestContext::putViewContext, view.group);
+    pageAgent_.setPageNumber(page);
+    pageAgent_.clearLastPageNumber();
+}
+
+void ISorvaneReportViewerImpl::updateViewContext(const ComPtr<ITotallerNodeID>& group, int32_t page) {
+    NameFailure(u"updateViewContext failed", [&] { showView({group, pageAgent_.getSubreportContext()}, page); });
 }
 
 void ISorvaneReportViewerImpl::initViewList() { viewList_.reset(lcid_); }
@@ -193,6 +203,8 @@ void ISorvaneReportViewerImpl::showBookmarkTarget(const ComPtr<ITotallerNodeID>&
     if (isNewView) {
         showView({group, nullptr}, page);
     } else {
+        // The same group, whose page count still holds, but now with all its names.
+        Call(pageAgent_.getView(), &IRequestContext::putViewContext, group);
         pageAgent_.setPageNumber(page);
     }
 

@@ -50,7 +50,7 @@ void ISorvaneReportViewerImpl::prepareContent() {
     if (options_.isDisplayToolbar) createToolbar();
     updateSize();
     if (viewList_.empty()) initViewList();
-    viewList_.rememberPage(pageAgent_.getPageNumber());
+    viewList_.rememberPage(getCurrentPageNumber());
 }
 
 bool ISorvaneReportViewerImpl::canShowGroupTree() const {

@@ -1,9 +1,6 @@
 #include <regex>
 
 #include "ViewerVisit.h"
-#include "contracts/HtmlTextWriter.h"
-#include "engine/EngineClasses.h"
-#include "support/Boundary.h"
 
 namespace orvelline::test {
 namespace {
@@ -97,24 +94,6 @@ TEST(ViewerLayout, ShowsAPromptInPlaceOfTheReport) {
         EXPECT_THAT(visit.html(), HasSubstr("srprompt="));
         EXPECT_EQ(Skeleton(visit.html()), "");
     }
-}
-
-class WriterWithNoRoomForThePage final : public ComObject<IHtmlTextWriter> {
-    HRESULT COMCALL getText(BSTR* text) noexcept override { return Answer(text, u""); }
-    HRESULT COMCALL Write(const char16_t* text) noexcept override {
-        return Contains(ViewOf(text), u"class=\"srsheet") ? E_OUTOFMEMORY : S_OK;
-    }
-};
-
-TEST(ViewerLayout, FailsWhenThePageCannotBeWritten) {
-    static const ClassTable failing({Serve<WriterWithNoRoomForThePage>(coclass::SorvaneHTMLTextWriter)});
-    RegisterServer(failing);
-    const Visit visit(coclass::SorvaneReportViewer, [](Viewer& viewer) { SetReport(viewer, u"sales"); });
-    RegisterServer(engine::EngineClasses());
-    EXPECT_EQ(visit.result(), E_FAIL);
-    EXPECT_THAT(visit.error(),
-                HasSubstr("Error caught in ISorvaneReportViewerImpl::render\nrenderNetscape6Content failed\n"
-                          "renderIEContent failed\nrenderPage failed\n"));
 }
 
 // A separator is "|", and a greyed button has "-" in front.

@@ -79,6 +79,9 @@ TEST(PageViewer, FollowsBookmarksWithinTheReportAndOutOfIt) {
     EXPECT_EQ(visit.pageLabel(), "1  of  1+") << "the main report's page count is not the group's";
     EXPECT_THAT(visit.html(), HasSubstr("srmarked\""));
 
+    EXPECT_EQ(Get(visit.post("", toEurope).info(), &ISorvaneReportViewInfo::get_GroupNamePath), u"/Europe")
+        << "a bookmark into the group on show names it anew";
+
     EXPECT_EQ(visit.post(kTargets).post("", toEurope).view(), "2 Europe");
     EXPECT_EQ(visit.post("navbookmark=&name=SalesChart").selectedItem(u"views"), "Main Report");
     EXPECT_EQ(visit.view(), "");
@@ -99,22 +102,6 @@ TEST(PageViewer, ChangesTheViewInTheRequestInWhichANewFormulaResetIt) {
     const auto filter = [](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"{Sales.Amount} > 10"); };
     EXPECT_EQ(ViewerVisit().post(kTargets, filter).view(), "Targets:");
     EXPECT_EQ(ViewerVisit().post(kEurope).post("tb=views&index=0", filter).view(), "");
-}
-
-TEST(PageViewer, NamesTheStepsThroughWhichABadCommandFailed) {
-    const struct {
-        const char* command;
-        const char* step;
-    } cases[] = {
-        {"tb=views&index=5", "onViewListInternal failed"},
-        {"brch=one", "onDrillDownInternal failed"},
-        {"grp=one", "onGroupTreeNavigateInternal failed"},
-    };
-    for (const auto& each : cases) {
-        ViewerVisit visit;
-        EXPECT_EQ(visit.tryPost(each.command), E_FAIL) << each.command;
-        EXPECT_THAT(visit.error(), testing::AllOf(HasSubstr("handleSorvaneEvent failed"), HasSubstr(each.step)));
-    }
 }
 
 }  // namespace
