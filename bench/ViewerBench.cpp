@@ -23,9 +23,12 @@ void NextPageOfAMillionRowsOverAThousand(benchmark::State& state, const Coclass<
     PageTurn small(viewer, ReportOf(kSmall));
     PageTurn large(viewer, ReportOf(kLarge));
     ReportRatio(state, std::ref(small), std::ref(large));
+    RequireSecondPage(small.visit().body());
     state.counters["view_state_bytes"] = static_cast<double>(large.visit().viewState().size());
 }
 BENCHMARK_CAPTURE(NextPageOfAMillionRowsOverAThousand, page_viewer, coclass::SorvaneReportViewer)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NextPageOfAMillionRowsOverAThousand, grid, coclass::SorvaneReportGridViewer)
     ->Unit(benchmark::kMillisecond);
 
 struct Cost {

@@ -23,9 +23,13 @@ const GROUPS = [
 // The note of r7, which is alone on the second page.
 const PAYLOAD = `'"></script></textarea><img src=x onerror=alert(10)>%27&a+é日\\`;
 
+const OPEN_DOCUMENT = `var report = Server.CreateObject("SorvaneReports.ReportDocument");
+    report.Open("hostile");
+    viewer.ReportDocument = report;`;
+
 const viewerPage = (className) => `<%@ Language=JScript %><%
     var viewer = Server.CreateObject("SorvaneReports.${className}");
-    viewer.ReportSource = "hostile";
+    ${className === 'SorvaneReportGridViewer' ? OPEN_DOCUMENT : 'viewer.ReportSource = "hostile";'}
     viewer.IsOwnPage = true;
     viewer.URI = "page.asp?back=" + Request.QueryString("back");
     if (String(Request.QueryString("formula"))) viewer.SelectionFormula = String(Request.QueryString("formula"));
@@ -116,10 +120,41 @@ const PARTS_STEPS = {
     },
 };
 
+const grid = (page) => page.locator('.srgrid');
+const toggleView = (page) => follow(page, link(grid(page), 'Toggle Flat/Selected View'));
+const gridRecords = async (page) => (await grid(page).innerText()).match(/\br\d\b/g);
+
+const GRID_STEPS = {
+    async 'each group opens from its row'(page, restart) {
+        for (const [index, name] of GROUPS.entries()) {
+            await restart();
+            await follow(page, link(grid(page), name));
+            await toggleView(page);
+            assert.deepEqual(await gridRecords(page), [`r${index + 1}`], name);
+        }
+        assert.ok((await grid(page).locator('td').allTextContents()).includes(PAYLOAD));
+    },
+    async 'each group opens from the tree, whose title leads back'(page) {
+        await toggleView(page);
+        for (const [index, name] of GROUPS.entries()) {
+            await follow(page, link(page.locator('.srtree'), name));
+            assert.deepEqual(await gridRecords(page), [`r${index + 1}`], name);
+        }
+        await follow(page, page.locator('.srtree b a'));
+        assert.equal((await gridRecords(page)).length, GROUPS.length);
+    },
+    async 'the record box takes any text'(page) {
+        await page.fill('[name=gotorecord]', `3${PAYLOAD}&tb=firstbatch`);
+        await postBack(page, () => page.press('[name=gotorecord]', 'Enter'));
+        assert.equal(await page.inputValue('[name=gotorecord]'), '3');
+    },
+};
+
 const VIEWERS = {
     SorvaneReportViewer: PAGE_STEPS,
     SorvaneReportInteractiveViewer: PAGE_STEPS,
     SorvaneReportPartsViewer: PARTS_STEPS,
+    SorvaneReportGridViewer: GRID_STEPS,
 };
 
 for (const [className, steps] of Object.entries(VIEWERS)) {

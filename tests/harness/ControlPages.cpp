@@ -5,7 +5,6 @@
 #include "contracts/ImageServices.h"
 #include "contracts/InteractiveViewer.h"
 #include "contracts/PartsViewer.h"
-#include "contracts/ReportDocument.h"
 #include "contracts/SmartTagInfoParser.h"
 
 namespace orvelline::test {
@@ -20,8 +19,7 @@ auto Showing(StringView report) {
 }
 
 auto Searching(StringView report) {
-    const auto document = Create(coclass::ReportDocument);
-    Call(document, &IReportDocument::Open, report);
+    const auto document = OpenDocument(report);
     const auto wizard = Create(coclass::BooleanSearchControl);
     Call(wizard, &IBooleanSearchControl::put_ReportDocument, document);
     Call(wizard, &IBooleanSearchControl::put_ResultPageSize, 2);
@@ -52,8 +50,7 @@ ControlPage PartsOn(const std::string& device, const std::string& userAgent) {
 
 // The grouped view has the report's own columns, and the flat one formatted ones.
 auto Tabulating(StringView report) {
-    const auto document = Create(coclass::ReportDocument);
-    Call(document, &IReportDocument::Open, report);
+    const auto document = OpenDocument(report);
     const auto formats = Create(coclass::ViewerColumnFormats);
     Call(formats, &IColumnFormats::AddFieldAtLevel, u"Id", u"-1");
     Call(formats, &IColumnFormats::AddFieldFormat, u"Amount", u"-1", u"money", u"$#,##0.00");

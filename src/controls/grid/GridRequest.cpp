@@ -30,17 +30,21 @@ IUnknown* ISorvaneReportGridViewerImpl::findInterface(const GUID& id) noexcept {
 // A new source drops the logons and parameters, so it has to come before the view state brings them back.
 void ISorvaneReportGridViewerImpl::initReportAgent() {
     ISorvaneReportViewerBaseImpl::initReportAgent();
-    if (document_) pageAgent_.setReportSource(Get(document_, &IReportDocument::getReportSource));
+    if (!document_) RaiseComposedError(E_FAIL, u"The grid viewer has no ReportDocument.");
+    pageAgent_.setReportSource(Get(document_, &IReportDocument::getReportSource));
 }
 
 void ISorvaneReportGridViewerImpl::loadViewState(const Bag& state) {
     NameFailure(u"loadViewState failed", [&] {
-        ISorvaneReportViewerBaseImpl::loadViewState(state);
-        if (!state) return;
+        // Another kind of control's state would put its own report in the document's place, or drop the page's
+        // formulas.
+        const bool isOfAGrid = state.contains(kFlatViewKey);
+        ISorvaneReportViewerBaseImpl::loadViewState(isOfAGrid ? state : Bag());
+        if (!isOfAGrid) return;
         displayGroupPath_ = state.getString(kDisplayGroupPathKey).str();
         isDisplayGroupTree_ = state.getBool(kDisplayGroupTreeKey, isDisplayGroupTree_);
         showGroupTree_ = state.getBool(kShowGroupTreeKey, showGroupTree_);
-        isFlatView_ = state.getBool(kFlatViewKey, isFlatView_);
+        isFlatView_ = state.getBool(kFlatViewKey);
         dataDisplayGroupPath_ = state.getString(kDataDisplayGroupPathKey).str();
         setStartRecordNumber(state.getLong(kStartRecordKey, startRecordNumber_));
     });
@@ -61,12 +65,11 @@ void ISorvaneReportGridViewerImpl::preRender() {
     reachReport(showsGroupTree() && Get(device(), &IRenderDevice::get_IsUplevel) && !isSmallDevice());
 }
 
-// False when a prompt has to come first. The document takes no logons or parameters of its own, so no row is asked of
-// it until its source has accepted the agent's.
+// False when a prompt has to come first. The document reads with the logons, parameters and formulas that its source
+// was last asked with, so no row is asked of it before this.
 bool ISorvaneReportGridViewerImpl::reachReport(bool preparesGroupTree) {
     if (isPromptPending()) return false;
     try {
-        useDocumentSource();
         if (preparesGroupTree) {
             prepareGroupTree();
         } else {
@@ -76,13 +79,6 @@ bool ISorvaneReportGridViewerImpl::reachReport(bool preparesGroupTree) {
         checkPrompting(error);
     }
     return !isPromptPending();
-}
-
-// A view state or a posted navigation may have named another report.
-void ISorvaneReportGridViewerImpl::useDocumentSource() {
-    if (!document_) RaiseComposedError(E_FAIL, u"The grid viewer has no ReportDocument.");
-    const auto source = Get(document_, &IReportDocument::getReportSource);
-    if (!IsSameObject(source, pageAgent_.getReportSource())) pageAgent_.setReportSource(source);
 }
 
 // The tree gets the report's title as its first line, which is the way back to the whole report.

@@ -24,6 +24,8 @@ protected:
     Bag saveViewState() override;
     void render(IHtmlTextWriter& writer) override;
     void endRequest() override;
+    // A grid shows its document and no other report, so a posted navigation is undone.
+    bool navigateToBookmark(StringView, StringView, StringView) override { return true; }
 
     void queueFlatView(bool isFlat);
     // What is queued, else the view on show.
@@ -42,7 +44,6 @@ protected:
     bool isDisplayTopToolbar_ = true;
 
 private:
-    void useDocumentSource();
     bool reachReport(bool preparesGroupTree);
     void prepareGroupTree();
     bool showsGroupTree() const { return isDisplayGroupTree_ && showGroupTree_; }

@@ -132,19 +132,23 @@ TEST_F(GridViewer, ShowsNoRowUntilItsPromptsAreAnsweredAndThenRemembersTheAnswer
     EXPECT_EQ(Open(Setting(u"EnableLogonPrompt", false)).result(), kLogonRequired);
 }
 
-TEST_F(GridViewer, ShowsItsDocumentWhateverReportThePageOrAViewStateNames) {
-    define(R"("groups": ["Region"], "links": [{"text": "Other", "report": "other", "object": "Id"}])");
-    define(R"("groups": ["City"])", u"other");
-    Visit visit = Open(Setting(u"ReportSource", u"missing"));
-    const auto treeAndRows = [&] { return visit.error() + TreeEntries(visit) + "; " + Cells(visit); };
-    EXPECT_EQ(treeAndRows(), "Cities East West; East West");
-    visit.post("navbookmark=0&name=Id&uri=other");
-    EXPECT_EQ(treeAndRows(), "Cities East West; East West");
-    visit.viewState() = Visit(coclass::SorvaneReportViewer, [](auto& viewer) { SetReport(viewer, u"other"); })
-                            .post("brch=1&drillname=B")
-                            .viewState();
-    visit.post("");
-    EXPECT_EQ(treeAndRows(), "Cities East West; East West");
+TEST_F(GridViewer, KeepsToItsDocumentAndFormulaWhateverReportIsNamed) {
+    define(R"("groups": ["City"], "links": [{"text": "Other", "report": "other", "object": "Id"}])");
+    define(R"("links": [{"text": "Back", "report": "cities", "object": "Id"}])", u"other");
+    Visit visit = Open([](Grid& grid) {
+        SetReport(grid, u"missing");
+        Call(grid, &Grid::put_SelectionFormula, u"{T.Amount} > 15");
+    });
+    Visit viewer(coclass::SorvaneReportViewer, [](auto& control) { SetReport(control, u"cities"); });
+    const std::string link = "navbookmark=&name=Id&uri=other";
+    const std::string states[] = {visit.post(link).viewState(), viewer.viewState(), viewer.post(link).viewState()};
+    ASSERT_EQ(viewer.result(), S_OK) << viewer.error();
+    EXPECT_EQ(Cells(visit), "D E") << visit.error();
+    for (const std::string& state : states) {
+        visit.viewState() = state;
+        EXPECT_EQ(Cells(visit.post("")), "D E") << visit.error();
+        EXPECT_EQ(TreeEntries(visit), "Cities D E");
+    }
 }
 
 }  // namespace

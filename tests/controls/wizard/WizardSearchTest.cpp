@@ -1,7 +1,6 @@
 // Real searches, by a wizard in an interactive viewer.
 #include "../framework/Pages.h"
 #include "../interactive/InteractiveVisit.h"
-#include "contracts/ReportDocument.h"
 #include "support/Escape.h"
 #include "support/EventArgumentMap.h"
 #include "support/StringHelpers.h"
@@ -14,8 +13,7 @@ using testing::AllOf;
 // The document is the viewer's source as well as the wizard's.
 Visit OpenWizard(StringView report, const PageScript& script = {}) {
     Visit visit(coclass::SorvaneReportInteractiveViewer, [=](Viewer& viewer) {
-        const auto document = Create(coclass::ReportDocument);
-        Call(document, &IReportDocument::Open, report);
+        const auto document = OpenDocument(report);
         const auto wizard = Create(coclass::BooleanSearchControl);
         Call(wizard, &IBooleanSearchControl::put_ReportDocument, document);
         Call(wizard, &IBooleanSearchControl::put_ResultPageSize, 2);
