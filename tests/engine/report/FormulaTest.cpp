@@ -16,7 +16,7 @@ constexpr char kRows[] =
     "d,,,,\n";
 
 std::string Selected(const std::string& formula, const Arguments& arguments = {}) {
-    return TextsOf(RunReport(kFields, kRows, {FromUtf8(formula), {}, arguments}));
+    return TextsOf(RunReport(kFields, kRows, {.selectionFormula = FromUtf8(formula), .arguments = arguments}));
 }
 
 std::string Repeated(const std::string& text, int times) {
