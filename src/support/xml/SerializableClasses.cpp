@@ -31,6 +31,7 @@ constexpr SerializableClass kSerializableClasses[] = {
     coclass::Fields,
     coclass::ResultField,
     coclass::SpecialField,
+    coclass::SummaryField,
     coclass::ParameterField,
     coclass::ParameterValues,
     coclass::DiscreteValue,
