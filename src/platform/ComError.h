@@ -23,6 +23,10 @@ private:
     ComPtr<IErrorInfo> record_;
 };
 
+// What a lack of memory comes to. A caller that takes other failures for an answer must still raise these, or it would
+// go on without a value that is there, such as a filter.
+constexpr bool IsBreakdown(HRESULT hr) { return hr == E_OUTOFMEMORY || hr == E_UNEXPECTED; }
+
 // Takes the calling thread's error record, which leaves it none.
 ComPtr<IErrorInfo> TakeErrorInfo() noexcept;
 

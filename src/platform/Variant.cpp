@@ -1,5 +1,7 @@
 #include "platform/Variant.h"
 
+#include <new>
+
 #include "platform/ComError.h"
 
 namespace orvelline {
@@ -79,7 +81,9 @@ Variant Variant::changeType(VARTYPE type, LCID lcid) const {
 
 std::optional<Variant> Variant::tryChangeType(VARTYPE type, LCID lcid) const {
     Variant result;
-    if (Failed(VariantChangeTypeEx(result.put(), &value_, lcid, 0, type))) return std::nullopt;
+    const HRESULT hr = VariantChangeTypeEx(result.put(), &value_, lcid, 0, type);
+    if (hr == E_OUTOFMEMORY) throw std::bad_alloc();
+    if (Failed(hr)) return std::nullopt;
     return result;
 }
 

@@ -48,7 +48,7 @@ HRESULT Answer(Raw* out, Value&& value, SourceLine where = SourceLine::Here()) n
         if constexpr (std::invocable<Value>) {
             *out = HandOut<Raw>(value());
         } else {
-            *out = HandOut<Raw>(std::forward<Value>(value));
+            *out = Allocating([&] { return HandOut<Raw>(std::forward<Value>(value)); }, where);
         }
     };
     return Boundary(handOut, where);

@@ -110,12 +110,14 @@ auto Get(call_detail::Callee<std::type_identity_t<I>> callee, HRESULT (COMCALL I
     return result.take();
 }
 
-// As Get, but a failure gives nothing, and its error record is dropped.
+// As Get, but a failure that is no breakdown gives nothing, and its error record is dropped.
 template <class I, class... P, class... Arguments>
 auto TryGet(call_detail::Callee<std::type_identity_t<I>> callee, HRESULT (COMCALL I::*method)(P...) noexcept,
             Arguments&&... arguments) -> std::optional<Owned<call_detail::Result<P...>>> {
     OutValue<call_detail::Result<P...>> result;
-    if (Succeeded(TryCall(callee, method, std::forward<Arguments>(arguments)..., result.put()))) return result.take();
+    const HRESULT hr = TryCall(callee, method, std::forward<Arguments>(arguments)..., result.put());
+    if (Succeeded(hr)) return result.take();
+    if (IsBreakdown(hr)) CheckHR(hr, callee.where);
     TakeErrorInfo();
     return std::nullopt;
 }

@@ -28,7 +28,7 @@ void CheckCreate(HRESULT hr, StringView objectName, SourceLine where) {
     String text;
     try {
         text = BstrFormatter(u"%1 - %2").appendString(error.ErrorMessage()).appendString(objectName).format();
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         throw error;
     }
     RaiseComposedError(hr, text, where);

@@ -1,6 +1,8 @@
 // Raising failures. Each raise makes an error record that knows its file and line and links the record before it.
 #pragma once
 
+#include <new>
+
 #include "platform/ComError.h"
 
 namespace orvelline {
@@ -35,6 +37,16 @@ inline HRESULT CheckHR(HRESULT hr, SourceLine where = SourceLine::Here()) {
     return hr;
 }
 void CheckCreate(HRESULT hr, StringView objectName, SourceLine where = SourceLine::Here());
+
+// Runs a step whose lack of memory is raised as E_OUTOFMEMORY. Anywhere else the boundary makes E_UNEXPECTED of it.
+template <class Step>
+decltype(auto) Allocating(Step&& step, SourceLine where = SourceLine::Here()) {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        Raise(E_OUTOFMEMORY, where);
+    }
+}
 
 // Runs a step whose failure is raised again as E_FAIL under the step's own text, "... failed".
 template <class Step>

@@ -1,5 +1,6 @@
 #include "support/EventArgumentMap.h"
 
+#include "support/Error.h"
 #include "support/StringHelpers.h"
 
 namespace orvelline {
@@ -11,12 +12,14 @@ const String& EventArgumentMap::getValue(StringView name) const {
 }
 
 EventArgumentMap ParseQueryString(StringView query) {
-    EventArgumentMap arguments;
-    for (StringView pair : SplitText(UpToNul(query), u"&")) {
-        const size_t equals = pair.find(u'=');
-        if (equals != StringView::npos) arguments.add(pair.substr(0, equals), UrlDecode(pair.substr(equals + 1)));
-    }
-    return arguments;
+    return Allocating([&] {
+        EventArgumentMap arguments;
+        for (StringView pair : SplitText(UpToNul(query), u"&")) {
+            const size_t equals = pair.find(u'=');
+            if (equals != StringView::npos) arguments.add(pair.substr(0, equals), UrlDecode(pair.substr(equals + 1)));
+        }
+        return arguments;
+    });
 }
 
 String UrlDecode(StringView text) {

@@ -25,6 +25,12 @@ TEST(Exports, ServeEveryClassFromOneFactoryAndStayLoadedWhileAnObjectLives) {
     }
 }
 
+TEST(Exports, ServeOnlyClassesThatTellClientsToLookForErrorRecords) {
+    for (const ClassEntry& entry : ModuleClasses().entries()) {
+        EXPECT_TRUE(TryQuery<ISupportErrorInfo>(entry.create()->unknown())) << ToUtf8(entry.name);
+    }
+}
+
 TEST(Exports, RefuseAnUnknownClass) {
     void* object = &object;
     EXPECT_EQ(DllGetClassObject(GUID_NULL, IClassFactory::iid, &object), CLASS_E_CLASSNOTAVAILABLE);

@@ -43,6 +43,8 @@ TEST(DateTimeValue, ReadsAndWritesTexts) {
     EXPECT_EQ(date.formatWithPattern(u"%Y-%m-%d %j"), u"2002-02-03 034");
     EXPECT_EQ(date.formatDate(u"ddd 'day' d MMMM yy", 1033), u"Sun day 3 February 02");
     EXPECT_EQ(date.formatTime(u"hh:mm tt", 1033), u"01:05 PM");
+    ASSERT_TRUE(date.parse(u"29.12.1899 06:00:00", DateTimeValue::Portion::TimeOnly, 1031));
+    EXPECT_EQ(date.value(), 0.25);
     EXPECT_FALSE(date.parse(u"soon"));
     EXPECT_EQ(date.format(), u"");
 }

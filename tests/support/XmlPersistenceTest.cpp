@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <span>
 
 #include "contracts/ConnectionInfo.h"
 #include "harness/Expect.h"
@@ -40,6 +42,22 @@ TEST(XmlProperties, HaveTheStoredForm) {
     EXPECT_EQ(ReadDoubleProperty(root, u"D"), 1.5);
     EXPECT_EQ(ReadNamedVariant(root, u"N", nullptr, nullptr).type(), VT_I4);
     EXPECT_EQ(ReadNamedVariant(root, u"T", nullptr, nullptr).get().date, date);
+}
+
+TEST(XmlProperties, ComeBackFromTheirText) {
+    XmlDocument document;
+    const XmlElement written = document.createRoot(u"r");
+    WriteLongProperty(written, u"Short", -32768);
+    WriteStringProperty(written, u"Narrow", " a<b ", nullptr);
+    WriteCDataProperty(written, u"Raw", u"<a>&amp;");
+    WriteCDataProperty(written, u"None", std::nullopt);
+
+    const XmlElement root = Parsed(document.xml());
+    EXPECT_EQ(ReadShortProperty(root, u"Short"), -32768);
+    EXPECT_EQ(ReadStringProperty(root, u"Narrow"), u" a<b ");
+    EXPECT_EQ(ReadCDataProperty(root, u"Raw"), u"<a>&amp;");
+    EXPECT_TRUE(FindChildElement(root, u"None"));
+    EXPECT_EQ(ReadCDataProperty(root, u"None"), std::nullopt);
 }
 
 TEST(XmlProperties, ReadLenientlyWhereTheFormatSaysSo) {
@@ -109,6 +127,22 @@ TEST(XmlObjects, AreMadeOnlyOfListedClasses) {
     for (StringView name :
          {u"SorvaneReports.XmlSerializer", u"SorvaneReports.SorvaneImageCleaner", u"Other.Shell", u""})
         EXPECT_EQ(FailureOf([&] { CreateObjectFromTypeName(name); }).hr, CO_E_CLASSSTRING) << ToUtf8(name);
+}
+
+TEST(XmlObjects, ListTheInterfacesThatTheyAnswer) {
+    for (const StringView name : {u"SorvaneReports.SorvaneReportPartNode", u"SorvaneReports.PropertyBag"}) {
+        const auto object = CreateObjectFromTypeName(name);
+        uint32_t count = 0;
+        GUID* ids = nullptr;
+        EXPECT_EQ(object->GetClassIDs(nullptr, &ids), E_POINTER);
+        ASSERT_EQ(object->GetClassIDs(&count, &ids), S_OK);
+        const std::unique_ptr<GUID, decltype(&CoTaskMemFree)> owner(ids, CoTaskMemFree);
+        EXPECT_GE(count, 3u);
+        for (const GUID& id : std::span(ids, count)) {
+            ComPtr<IUnknown> answer;
+            EXPECT_EQ(object->QueryInterface(id, answer.putVoid()), S_OK) << ToUtf8(name);
+        }
+    }
 }
 
 TEST(XmlObjects, AreAskedOfAFactoryFirst) {

@@ -11,7 +11,7 @@
 
 namespace orvelline {
 
-class SorvaneImageCleaner final : public ComObject<ISorvaneImageCleaner> {
+class SorvaneImageCleaner final : public ComObject<ISorvaneImageCleaner, ISupportErrorInfo> {
 public:
     SorvaneImageCleaner();
 

@@ -36,7 +36,8 @@ template <class Read>
 String EmptyOnFailure(Read read) {
     try {
         return read();
-    } catch (const _com_error&) {
+    } catch (const _com_error& error) {
+        if (IsBreakdown(error.Error())) throw;
         return {};
     }
 }

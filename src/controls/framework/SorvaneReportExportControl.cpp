@@ -64,8 +64,9 @@ void SorvaneReportExportControl::setResponseContent() {
         const bool isRichText = format == ExportFormat::RichText;
         if (asAttachment_ || isRichText) {
             const String disposition = isRichText ? u"attachment; filename=" : u"inline; filename=";
-            Call(response_, &IResponse::AddHeader, u"content-disposition",
-                 disposition + name_ + String(type.extension));
+            // The document is of use without its name too.
+            TryCall(response_, &IResponse::AddHeader, u"content-disposition",
+                    disposition + name_ + String(type.extension));
         }
     });
 }

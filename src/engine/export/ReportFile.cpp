@@ -7,7 +7,7 @@
 namespace orvelline::engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 Json ValueOf(const Cell& cell) {
     constexpr size_t kDateLength = 10;
@@ -22,32 +22,48 @@ Json ValueOf(const Cell& cell) {
     }
 }
 
-Json NamesOf(const Definition& definition, const std::vector<size_t>& fields) {
-    Json names = Json::array();
-    for (size_t field : fields) names.push_back(ToUtf8(definition.fields[field].name));
-    return names;
+std::string Quoted(StringView text) { return Json(ToUtf8(text)).dump(); }
+
+// Writes a JSON array of the items from `first` up to `end`.
+template <class WriteItem>
+void WriteArray(std::string& file, size_t first, size_t end, WriteItem writeItem) {
+    file += '[';
+    for (size_t index = first; index < end; ++index) {
+        if (index != first) file += ',';
+        writeItem(index);
+    }
+    file += ']';
 }
 
 }  // namespace
 
+// Value by value: a tree of the whole report takes many times the file's memory, and needs more still to be freed.
 std::string WriteReportFile(const ExportedPages& pages) {
     const Definition& definition = pages.view.definition();
-    Json file{{"title", ToUtf8(definition.title)}, {"table", ToUtf8(definition.table)}};
-    for (const FieldDefinition& field : definition.fields) {
-        file["fields"].push_back(
-            {{"name", ToUtf8(field.name)}, {"type", TypeName(field.type)}, {"heading", ToUtf8(field.heading)}});
-    }
-    file["groups"] = NamesOf(definition, definition.groups);
-    file["totals"] = NamesOf(definition, definition.totals);
-    file["rowsPerPage"] = definition.rowsPerPage;
+    std::string file = R"({"title":)" + Quoted(definition.title) + R"(,"table":)" + Quoted(definition.table);
+    const auto writeNames = [&](const std::vector<size_t>& fields) {
+        WriteArray(file, 0, fields.size(), [&](size_t at) { file += Quoted(definition.fields[fields[at]].name); });
+    };
 
-    Json& records = file["records"] = Json::array();
-    for (size_t record = pages.firstRecord(); record < pages.endRecord(); ++record) {
-        Json& values = records.emplace_back();
-        for (size_t field = 0; field < definition.fields.size(); ++field)
-            values.push_back(ValueOf(pages.view.group().cell(record, field)));
-    }
-    return file.dump() + "\n";
+    file += R"(,"fields":)";
+    WriteArray(file, 0, definition.fields.size(), [&](size_t at) {
+        const FieldDefinition& field = definition.fields[at];
+        file += R"({"name":)" + Quoted(field.name) + R"(,"type":)" + Json(TypeName(field.type)).dump() +
+                R"(,"heading":)" + Quoted(field.heading) + '}';
+    });
+    file += R"(,"groups":)";
+    writeNames(definition.groups);
+    file += R"(,"totals":)";
+    writeNames(definition.totals);
+    file += R"(,"rowsPerPage":)" + std::to_string(definition.rowsPerPage);
+
+    file += R"(,"records":)";
+    WriteArray(file, pages.firstRecord(), pages.endRecord(), [&](size_t record) {
+        WriteArray(file, 0, definition.fields.size(),
+                   [&](size_t field) { file += ValueOf(pages.view.group().cell(record, field)).dump(); });
+    });
+    file += "}\n";
+    return file;
 }
 
 }  // namespace orvelline::engine

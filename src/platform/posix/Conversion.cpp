@@ -149,10 +149,10 @@ Variant DefaultValue(Variant value, LCID lcid) {
         if (!value.object()) Fail(DISP_E_BADVARTYPE);
         DISPPARAMS none{};
         Variant inner;
-        if (depth == kDeepest ||
-            Failed(value.get().pdispVal->Invoke(DISPID_VALUE, GUID_NULL, lcid, DISPATCH_PROPERTYGET, &none, inner.put(),
-                                                nullptr, nullptr)))
-            Fail(DISP_E_TYPEMISMATCH);
+        if (depth == kDeepest) Fail(DISP_E_TYPEMISMATCH);
+        const HRESULT hr = value.get().pdispVal->Invoke(DISPID_VALUE, GUID_NULL, lcid, DISPATCH_PROPERTYGET, &none,
+                                                        inner.put(), nullptr, nullptr);
+        if (Failed(hr)) Fail(IsBreakdown(hr) ? hr : DISP_E_TYPEMISMATCH);
         value = Variant::Dereference(inner.get());
     }
     return value;

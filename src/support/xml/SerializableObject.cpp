@@ -36,14 +36,14 @@ HRESULT COMCALL SerializableObject::Save(IUnknown* node, int32_t, ISerialization
         const NestingGuard level;
         const XmlElement element = ElementOf(node);
         WriteVersionAttribute(element, context, xml_vocabulary::kVersion);
-        save(element, context);
+        Allocating([&] { save(element, context); });
     });
 }
 
 HRESULT COMCALL SerializableObject::Load(IUnknown* node, ISerializationContext* context) noexcept {
     return Boundary([&] {
         const NestingGuard level;
-        load(ElementOf(node), context);
+        Allocating([&] { load(ElementOf(node), context); });
     });
 }
 

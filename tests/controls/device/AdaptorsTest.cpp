@@ -1,4 +1,5 @@
 #include "contracts/ReportViewer.h"
+#include "controls/device/DeviceAdaptor.h"
 #include "harness/Expect.h"
 #include "harness/Visit.h"
 #include "platform/Xml.h"
@@ -136,6 +137,22 @@ TEST(Adaptors, AddressTheImageHandlerOfTheirServer) {
          "\"https://a%3Cb:443/sorvanereportviewers/sorvaneimagehandler.asp?dynamicimage="},
     };
     for (const auto& [asking, address] : cases) EXPECT_THAT(View(asking).body(), HasSubstr(address));
+}
+
+TEST(Adaptors, KnowAPostBackByWhatTheirPagesSend) {
+    const std::pair<Asking, bool> cases[] = {
+        {{.form = "SorvaneViewState=damaged"}, true},
+        {{.userAgent = kWapPhone}, false},
+        {{.userAgent = kWapPhone, .query = "vsIdx=1"}, true},
+    };
+    for (const auto& [asking, isPostBack] : cases) {
+        // A control keeps the request that it failed on: for its view state, or for want of a session.
+        const auto control = Create(coclass::SorvaneReportServerControl);
+        const Exchange exchange(asking);
+        ASSERT_TRUE(
+            Failed(TryCall(control, &I::ProcessHttpRequest, exchange.request(), exchange.response(), Variant())));
+        EXPECT_EQ(CreateDeviceAdaptor(*control)->isPostBack(), isPostBack) << asking.userAgent;
+    }
 }
 
 TEST(MobileAdaptors, WriteNeitherFormNorScript) {

@@ -91,6 +91,20 @@ TEST_F(ImageHandler, TouchesOnlyOurOwnImagesInTheTemporaryPath) {
     }
 }
 
+TEST_F(ImageCleanerThreads, NeitherItNorTheHandlerLooksElsewhereWhenTheFolderCannotBeMade) {
+    const ScopedSetting impossible(u"SorvaneImageDir", JoinPath(folder_.write(u"file", ""), u"below"));
+    const String name = NewImageName();
+    const String path = JoinPath(TemporaryPath(), name);
+    CheckHR(WriteNewFile(path, "image"));
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - 48h);
+
+    EXPECT_EQ(Fetch(name).result, E_ACCESSDENIED);
+    const auto cleaner = Create(coclass::SorvaneImageCleaner);
+    EXPECT_EQ(cleaner->Start(-1, 24 * 3'600'000), S_OK);
+    EXPECT_EQ(cleaner->Stop(), S_OK);
+    EXPECT_EQ(RemoveFile(path), S_OK);
+}
+
 TEST_F(ImageCleanerThreads, DeletesOnlyOldImagesAndKeepsItsValuesUntilItIsStopped) {
     const String old = writeOld(NewImageName());
     const String fresh = folder_.write(NewImageName(), "fresh");

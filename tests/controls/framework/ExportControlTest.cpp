@@ -65,6 +65,14 @@ TEST(ExportControl, AFailureIsAnErrorPageAndNoDownload) {
     }
 }
 
+TEST(ExportControl, KeepsItsOptionsWhenItIsGivenNone) {
+    const Visit visit(coclass::SorvaneReportExportControl, [](ISorvaneReportExportControl& control) {
+        SetExport(control, u"stock", ExportFormat::Pdf);
+        EXPECT_EQ(control.put_ExportOptions(nullptr), E_INVALIDARG);
+    });
+    EXPECT_THAT(visit.body(), StartsWith("%PDF"));
+}
+
 TEST(ExportControl, ExportsAgainWhenItIsReused) {
     const Visit visit = Export(u"stock", ExportFormat::Text);
     const Exchange again;
