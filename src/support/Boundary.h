@@ -60,6 +60,13 @@ HRESULT AnswerOrInvalidArg(Raw* out, Value&& value, SourceLine where = SourceLin
     return out ? Answer(out, std::forward<Value>(value), where) : E_INVALIDARG;
 }
 
+// The body of a getter whose flag keeps the very value that was put, where Answer would give VARIANT_TRUE.
+inline HRESULT AnswerVerbatim(VARIANT_BOOL* out, VARIANT_BOOL flag, HRESULT withoutOut = E_POINTER) noexcept {
+    if (!out) return withoutOut;
+    *out = flag;
+    return S_OK;
+}
+
 // The body of a COM setter that only keeps its argument.
 template <class Field, class Raw>
 HRESULT Store(Field& field, Raw value, SourceLine where = SourceLine::Here()) noexcept {

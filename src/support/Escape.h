@@ -26,6 +26,7 @@ String ScriptString(StringView text);
 String Address(StringView url);
 // A value in an event argument, which UrlDecode reads back. One escape is one character, so those above U+00FF stay.
 String EventValue(StringView text);
+inline bool IsScriptAddress(StringView address) { return address.starts_with(u"javascript:"); }
 // The script of a javascript: address, which the browser percent-decodes once before it runs it.
 String ScriptAddress(StringView script);
 

@@ -33,6 +33,8 @@ protected:
     virtual void writeContainerEnd(IHtmlTextWriter&, DeviceAdaptor&) {}
     // Only after a request that did not fail.
     virtual void endRequest();
+    // In place of endRequest, after a failure. It raises nothing.
+    virtual void abandonRequest();
     // After every request, failed or not: drops what would mislead the next one.
     virtual void clearRequestFlags() { responseFinished_ = false; }
 
@@ -86,7 +88,6 @@ protected:
 private:
     void runRequest(IDispatch& request, IDispatch& response, const VARIANT& session, IHtmlTextWriter* externalWriter);
     void beginRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
-    void abandonRequest();
     Bag takePostedViewState();
     void handlePostedEvent();
     void respond(IHtmlTextWriter* externalWriter);

@@ -21,6 +21,7 @@ protected:
     bool needsPostBackScript() override { return !resultsExport_; }
     void render(IHtmlTextWriter& writer) override;
     void endRequest() override;
+    void abandonRequest() override;
     void clearRequestFlags() override;
 
     void refreshInternal() override;
@@ -61,6 +62,7 @@ private:
     void adjustBooleanSearchShowing();
     void informWizardDocument();
     void prepareWizard();
+    void giveWizardEventLinks();
 
     // Whether the event was one of the frame's own commands, which go no further.
     bool onFrameCommand(const EventArgumentMap& event);
@@ -99,6 +101,7 @@ private:
 
     // These last for one request.
     bool showsCredits_ = false;
+    bool wizardUsesEventLinks_ = false;
     std::optional<PageFlags> flagsBeforeExport_;
     ViewList viewStack_;
     ComPtr<IToolbar> topToolbar_;

@@ -86,6 +86,8 @@ void ISorvaneReportInteractiveViewerImpl::renderFrame(IHtmlTextWriter& writer) {
     const auto wizard = showsWizard() && enableBooleanSearch_ == VARIANT_TRUE ? wizard_ : nullptr;
     if (wizard) {
         remainingHeight -= kWizardRowHeight;
+        // Once more, as a handheld's links name the view state, which has been stored since.
+        if (wizardUsesEventLinks_) giveWizardEventLinks();
         WriteHtml(writer, u"<td align=left valign=top height=\"200\" class=\"srwizard\">");
         WriteHtml(writer, Get(wizard, &IBooleanSearchControl::Render));
         WriteHtml(writer, u"</td></tr>\r\n<tr>");

@@ -1,4 +1,5 @@
 // The interactive viewer's part in the request cycle, through which it leads the wizard too.
+#include "controls/device/SorvaneReportDeviceInfo.h"
 #include "controls/interactive/ISorvaneReportInteractiveViewerImpl.h"
 #include "support/ComCall.h"
 
@@ -80,14 +81,17 @@ void ISorvaneReportInteractiveViewerImpl::prepareWizard() {
     Call(wizard_, &Wizard::put_LocaleID, lcid_);
     Call(wizard_, &Wizard::put_ControlName, name_);
     if (resultsExport_) Call(wizard_, &Wizard::put_IsResultsExport, true);
-    if (Get(wizard_, &Wizard::get_CommandPrefix).empty()) {
-        Call(wizard_, &Wizard::put_CommandPrefix, requireAdaptor().getEventLinkPrefix());
-        Call(wizard_, &Wizard::put_CommandSuffix, requireAdaptor().getEventLinkSuffix());
-    }
+    if (Get(wizard_, &Wizard::get_CommandPrefix).empty()) giveWizardEventLinks();
     Call(wizard_, &Wizard::put_MenuNumber, nextMenuNumber_);
     // A formula that the report refuses must not cost the user the page on which to mend it.
     if (Failed(wizard_->PreRender())) TakeErrorInfo();
     nextMenuNumber_ = Get(wizard_, &Wizard::get_MenuNumber);
+}
+
+void ISorvaneReportInteractiveViewerImpl::giveWizardEventLinks() {
+    Call(wizard_, &Wizard::put_CommandPrefix, requireAdaptor().getEventLinkPrefix());
+    Call(wizard_, &Wizard::put_CommandSuffix, requireAdaptor().getEventLinkSuffix());
+    wizardUsesEventLinks_ = true;
 }
 
 Bag ISorvaneReportInteractiveViewerImpl::saveViewState() {
@@ -106,10 +110,16 @@ void ISorvaneReportInteractiveViewerImpl::endRequest() {
     if (wizard_) Call(wizard_, &Wizard::OnLeaving);
 }
 
+// A wizard that outlives a failed export would go on exporting.
+void ISorvaneReportInteractiveViewerImpl::abandonRequest() {
+    ISorvaneReportViewerImpl::abandonRequest();
+    if (wizard_) TryCall(wizard_, &Wizard::OnLeaving);
+}
+
 void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
     ISorvaneReportViewerImpl::clearRequestFlags();
     restorePageFlags();
-    resultsExport_ = showsCredits_ = false;
+    resultsExport_ = showsCredits_ = wizardUsesEventLinks_ = false;
     viewStack_.clear();
     topToolbar_ = bottomToolbar_ = wizardButtonToolbar_ = nullptr;
     nextMenuNumber_ = 0;
@@ -117,10 +127,7 @@ void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
 
 bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {
     if (!findDevice() || isPromptPending()) return false;
-    return NameFailure(u"canRenderAsInteractiveViwer failed", [&] {
-        return Get(device(), &IRenderDevice::get_IsUplevel) &&
-               (Get(device(), &IRenderDevice::get_IsIE) || IsGeckoFamily(browserClass()));
-    });
+    return NameFailure(u"canRenderAsInteractiveViwer failed", [&] { return SupportsAbsoluteLayout(device()); });
 }
 
 const DeviceAdaptor& ISorvaneReportInteractiveViewerImpl::requireAdaptor() const {

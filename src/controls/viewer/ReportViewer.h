@@ -8,13 +8,6 @@
 
 namespace orvelline {
 
-// The body of a getter whose flag keeps the very value that was put, where Answer would give VARIANT_TRUE.
-inline HRESULT AnswerVerbatim(VARIANT_BOOL* out, VARIANT_BOOL flag, HRESULT withoutOut = E_POINTER) noexcept {
-    if (!out) return withoutOut;
-    *out = flag;
-    return S_OK;
-}
-
 template <class Impl, class Dual>
 class ReportViewer : public Control<Impl, Dual> {
 public:

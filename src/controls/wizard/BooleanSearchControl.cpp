@@ -69,7 +69,7 @@ HRESULT COMCALL BooleanSearchControl::get_ShowFields(IStrings** names) noexcept 
 }
 
 HRESULT COMCALL BooleanSearchControl::get_EnableFormulaBuildPage(VARIANT_BOOL* value) noexcept {
-    return Answer(value, enableFormulaBuildPage_);
+    return AnswerVerbatim(value, enableFormulaBuildPage_);
 }
 
 HRESULT COMCALL BooleanSearchControl::put_EnableFormulaBuildPage(VARIANT_BOOL value) noexcept {
@@ -81,7 +81,7 @@ HRESULT COMCALL BooleanSearchControl::put_EnableFormulaBuildPage(VARIANT_BOOL va
 }
 
 HRESULT COMCALL BooleanSearchControl::get_EnableSelectFieldsPage(VARIANT_BOOL* value) noexcept {
-    return Answer(value, enableSelectFieldsPage_);
+    return AnswerVerbatim(value, enableSelectFieldsPage_);
 }
 
 HRESULT COMCALL BooleanSearchControl::put_EnableSelectFieldsPage(VARIANT_BOOL value) noexcept {

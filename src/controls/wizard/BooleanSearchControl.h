@@ -76,6 +76,12 @@ private:
         ComPtr<IToolbar> closeToolbar;
     };
 
+    // What stands around a command to make a statement of it, in which the command is a string literal.
+    struct ScriptLink {
+        String prefix;
+        String suffix;
+    };
+
     const String& latestFormula() const { return pendingFormula_ ? *pendingFormula_ : formula_; }
     bool hasShowFields() const;
     // The results stand in for a current page that is not enabled.
@@ -92,6 +98,7 @@ private:
 
     // WizardSearch.cpp
     void preparePage();
+    void adjustInitPage();
     IReportDocument& requireDocument() const;
     ComPtr<IFields> reportFields() const;
     std::vector<String> availableFormulaNames() const;
@@ -122,6 +129,7 @@ private:
     void renderResultGrid(WideStringBuilder& html) const;
     void writeExportTableFunction(WideStringBuilder& html) const;
     String freeFormHandler() const;
+    ScriptLink scriptLink() const;
 
     ConnectionPoint& events_ = addConnectionPoint(IBooleanSearchControlEvents::iid);
 

@@ -86,9 +86,18 @@ void BooleanSearchControl::renderWizard(WideStringBuilder& html) {
     html << u"</td></tr></table>";
 }
 
+// Tabs and buttons fetch what the page holds at the time of the click, which only a script can do. A handheld's links
+// are plain addresses, and must not run as code.
+BooleanSearchControl::ScriptLink BooleanSearchControl::scriptLink() const {
+    if (IsScriptAddress(commandPrefix_)) return {commandPrefix_, commandSuffix_};
+    return {u"javascript:window.location.assign('" + ScriptString(commandPrefix_),
+            ScriptString(commandSuffix_) + u"')"};
+}
+
 void BooleanSearchControl::renderToolbarCell(WideStringBuilder& html, IToolbar& toolbar, StringView attributes) const {
+    const ScriptLink link = scriptLink();
     html << u"<td class=\"" << Get(toolbar, &IToolbar::getName) << u"\"" << attributes << u">"
-         << RenderInteractiveToolbar(toolbar, commandPrefix_, commandSuffix_, locale_) << u"</td>";
+         << RenderInteractiveToolbar(toolbar, link.prefix, link.suffix, locale_) << u"</td>";
 }
 
 void BooleanSearchControl::renderSelectFieldsPage(WideStringBuilder& html) const {
@@ -128,7 +137,8 @@ void BooleanSearchControl::renderFormulaBuildPage(WideStringBuilder& html) {
 }
 
 String BooleanSearchControl::freeFormHandler() const {
-    return EscapeHtml(commandPrefix_) + u"action=freeform&formula=' + CreateFormula() + '" + EscapeHtml(commandSuffix_);
+    const ScriptLink link = scriptLink();
+    return EscapeHtml(link.prefix) + u"action=freeform&formula=' + CreateFormula() + '" + EscapeHtml(link.suffix);
 }
 
 void BooleanSearchControl::renderFreeFormPage(WideStringBuilder& html) {
@@ -209,6 +219,7 @@ void BooleanSearchControl::renderResultGrid(WideStringBuilder& html) const {
 
 // The exported table opens in a window of its own, so the form's target changes for that one submission.
 void BooleanSearchControl::writeExportTableFunction(WideStringBuilder& html) const {
+    const ScriptLink link = scriptLink();
     html << u"<script language=javascript>\r\n"
             u"function doExportTable( format ) {\r\n"
             u"   var theform = document.getElementById(\""
@@ -218,7 +229,7 @@ void BooleanSearchControl::writeExportTableFunction(WideStringBuilder& html) con
             u"       theform.target = \"_blank\";\r\n"
             u"   }\r\n"
             u"   "
-         << commandPrefix_ << u"tb=tableexport&text=' + format + '" << commandSuffix_
+         << link.prefix << u"tb=tableexport&text=' + format + '" << link.suffix
          << u";\r\n"
             u"   if( theform ) {\r\n"
             u"       theform.target = \"_self\";\r\n"

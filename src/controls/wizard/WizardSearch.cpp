@@ -30,7 +30,7 @@ HRESULT COMCALL BooleanSearchControl::PreRender() noexcept {
 
 void BooleanSearchControl::preparePage() {
     prepared_ = {};
-    if (isFirstPageHit_ && !formula_.empty() && hasShowFields()) page_ = WizardPage::Results;
+    if (isFirstPageHit_) adjustInitPage();
 
     if (shownPage() == WizardPage::Formula) {
         buildAllAvailableFields();
@@ -43,6 +43,13 @@ void BooleanSearchControl::preparePage() {
     } else if (!formula_.empty() && Get(columns, &IFields::get_Count) > 0) {
         search(*columns);
     }
+}
+
+// A search that the page script has set up in full opens at its results.
+void BooleanSearchControl::adjustInitPage() {
+    NameFailure(u"adjustInitPage failed", [&] {
+        if (!formula_.empty() && hasShowFields()) page_ = WizardPage::Results;
+    });
 }
 
 IReportDocument& BooleanSearchControl::requireDocument() const {

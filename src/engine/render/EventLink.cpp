@@ -6,8 +6,6 @@
 namespace orvelline::engine {
 namespace {
 
-bool IsScriptAddress(StringView address) { return address.starts_with(u"javascript:"); }
-
 // Of all that an encoded value may hold, only the line separators can end a script's string.
 String ScriptCall(const EventLink& link, const EventArgument& argument) {
     String call = link.prefix;

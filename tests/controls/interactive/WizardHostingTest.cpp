@@ -129,6 +129,7 @@ TEST_F(WizardHosting, AnExportLeavesThePagesSettingsAsTheyWere) {
 
     Visit failing = open([](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"("); });
     EXPECT_TRUE(Failed(failing.post(command).result()));
+    EXPECT_EQ(wizard_->calls.back(), "Leave");
     expectUntouched(failing);
 }
 

@@ -11,8 +11,8 @@ namespace {
 using testing::AllOf;
 
 // The document is the viewer's source as well as the wizard's.
-Visit OpenWizard(StringView report, const PageScript& script = {}) {
-    Visit visit(coclass::SorvaneReportInteractiveViewer, [=](Viewer& viewer) {
+Visit OpenWizard(StringView report, const PageScript& script = {}, const Asking& asking = {}) {
+    const auto page = [=](Viewer& viewer) {
         const auto document = OpenDocument(report);
         const auto wizard = Create(coclass::BooleanSearchControl);
         Call(wizard, &IBooleanSearchControl::put_ReportDocument, document);
@@ -21,7 +21,8 @@ Visit OpenWizard(StringView report, const PageScript& script = {}) {
         Call(viewer, &Viewer::put_BooleanSearchControl, wizard);
         Call(viewer, &Viewer::put_IsOwnPage, true);
         if (script) script(viewer);
-    });
+    };
+    Visit visit(coclass::SorvaneReportInteractiveViewer, page, asking);
     visit.post("tb=tglbsearch");
     return visit;
 }
@@ -76,6 +77,50 @@ TEST_F(WizardSearch, ShowsWhatTheConditionsSelectInBatches) {
     EXPECT_THAT(visit.post("tb=formulabuild").body(),
                 AllOf(HasSubstr(R"(addFilledRowToFormulaTable(2, 1, "2", -1);)"),
                       HasSubstr(R"(addFilledRowToFormulaTable(0, 0, "\'East\'", 1);)")));
+}
+
+TEST_F(WizardSearch, OpensAtTheResultsOfThePagesOwnSearchAndShowsAllWithoutABatchSize) {
+    for (const int32_t size : {0, -7, INT32_MAX}) {
+        Visit visit = OpenWizard(u"open", [=](Viewer& viewer) {
+            const auto wizard = Get(viewer, &Viewer::get_BooleanSearchControl);
+            const auto fields = Create(coclass::Strings);
+            Call(fields, &IStrings::Add, u"N");
+            Call(wizard, &IBooleanSearchControl::put_ShowFields, fields);
+            Call(wizard, &IBooleanSearchControl::put_Formula, u"{T.N} > 2");
+            Call(wizard, &IBooleanSearchControl::put_ResultPageSize, size);
+        });
+        EXPECT_EQ(Results(visit.get()), "5 3 4 6") << size;
+        EXPECT_EQ(Results(visit.post("tb=navresults&text=3")), "5 3 4 6") << size;
+        EXPECT_THAT(visit.body(), AllOf(HasSubstr(">1-4<"), Not(HasSubstr("tb=navresults"))));
+    }
+}
+
+TEST_F(WizardSearch, EscapesAFieldsNameWhereverItIsWritten) {
+    folder_.write(u"odd.csv", "<i>'%27&\nx\n");
+    folder_.write(u"odd.json", R"({"title": "Title", "table": "T", "data": "odd.csv",
+        "fields": [{"name": "<i>'%27&", "type": "text"}]})");
+    Visit visit = OpenWizard(u"odd");
+    EXPECT_THAT(visit.body(), HasSubstr("<option>&lt;i&gt;'%27&amp;</option>")) << visit.error();
+    EXPECT_THAT(visit.post("tb=formulabuild").body(), HasSubstr(R"(value="{T.&lt;i&gt;'%27&amp;}")"));
+    EXPECT_THAT(visit.post("action=freeform").body(),
+                HasSubstr(R"(addFieldToFreeFormFormula('{T.\x3Ci&gt;\'%2527&amp;}');)"));
+}
+
+TEST_F(WizardSearch, OnAHandheldItsScriptsOpenAddressesThatKeepTheState) {
+    Visit visit = OpenWizard(
+        u"open", [](Viewer& viewer) { Call(viewer, &Viewer::put_URI, u"/a/}evil();{//'"); },
+        FromBrowser("Mozilla/4.0 (compatible; MSIE 4.01; Windows CE; PPC)"));
+    const std::string start = R"(window\.location\.assign\('/a/\}evil\(\);\{//%(?:25)?27\?([^']*))";
+    const auto follow = [&](const std::string& command, const std::string& content) {
+        const String query = FromUtf8(FindAll(visit, start + command + "&amp;text=' \\+ "));
+        visit.get(ToUtf8(ReplaceAll(query, u"&amp;", u"&")) + command + "&text=" + content);
+    };
+    visit.get("SorvaneEventTarget=SorvaneViewer&tb=tglbsearch");
+    follow("tb=formulabuild", "N&type=fields");
+    EXPECT_NE(FindAll(visit, "onClick=\"javascript:" + start + "action=freeform"), "");
+    follow("tb=results", "{T.N}>4&type=formula");
+    EXPECT_EQ(Results(visit), "5 6");
+    EXPECT_NE(FindAll(visit, start + "tb=tableexport&text=' \\+ format"), "");
 }
 
 TEST_F(WizardSearch, KeepsItsTabsWhenTheFormulaFindsNothingOrIsRefused) {

@@ -1,8 +1,11 @@
 // What the wizard does without a report: its pages, its view state and its markup.
 #include "contracts/BooleanSearchControl.h"
 #include "contracts/ControlClasses.h"
+#include "contracts/ReportDocument.h"
 #include "harness/Expect.h"
+#include "platform/ComObject.h"
 #include "support/Bag.h"
+#include "support/Boundary.h"
 #include "support/ComCall.h"
 
 namespace orvelline {
@@ -70,6 +73,11 @@ TEST_F(Wizard, ADisabledPageGivesWayAndLosesItsTab) {
     EXPECT_THAT(html, Not(HasSubstr("tb=fieldspick")));
     post(u"tb=fieldspick");
     EXPECT_THAT(markup(), HasSubstr("No filter has been set."));
+
+    VARIANT_BOOL enabled = 5;
+    wizard_->put_EnableSelectFieldsPage(enabled);
+    wizard_->get_EnableSelectFieldsPage(&enabled);
+    EXPECT_EQ(enabled, 5);
 }
 
 TEST_F(Wizard, KeepsItsTabsWhenThePageCannotBePrepared) {
@@ -78,7 +86,41 @@ TEST_F(Wizard, KeepsItsTabsWhenThePageCannotBePrepared) {
     EXPECT_EQ(prepared_, E_FAIL);
     EXPECT_THAT(html, HasSubstr("tb=formulabuild"));
     EXPECT_THAT(html, HasSubstr("tb=tglbsearch"));
-    EXPECT_EQ(test::FailureOf([&] { post(u"action=bs&recordno=1"); }).hr, E_FAIL);
+}
+
+// A document whose one record lies in no group, if it can locate records at all.
+class BrokenDocument final : public ComObject<IReportDocument, IRecordLocator, ILocatedRecord> {
+public:
+    explicit BrokenDocument(bool hasLocator) : hasLocator_(hasLocator) {}
+
+    HRESULT COMCALL getRecordLocator(IRecordLocator** locator) noexcept override {
+        return Answer(locator, ComPtr<IRecordLocator>(hasLocator_ ? this : nullptr));
+    }
+    HRESULT COMCALL locateRecord(IGroupPath*, int32_t, IGroupPath*, BSTR, ILocatedRecord** record) noexcept override {
+        return Answer(record, ComPtr<ILocatedRecord>(this));
+    }
+    HRESULT COMCALL getPageNumber(int32_t* page) noexcept override { return Answer(page, 1); }
+    HRESULT COMCALL getSectionNumber(int32_t* section) noexcept override { return Answer(section, 0); }
+    HRESULT COMCALL getGroupPath(IGroupPath** path) noexcept override { return Answer(path, ComPtr<IGroupPath>()); }
+
+    HRESULT COMCALL Open(BSTR) noexcept override { return E_NOTIMPL; }
+    HRESULT COMCALL getReportSource(IReportSource**) noexcept override { return E_NOTIMPL; }
+    HRESULT COMCALL getTitle(BSTR*) noexcept override { return E_NOTIMPL; }
+    HRESULT COMCALL getLocale(LCID*) noexcept override { return E_NOTIMPL; }
+    HRESULT COMCALL getDataDefinition(IDataDefinition**) noexcept override { return E_NOTIMPL; }
+    HRESULT COMCALL getDataSource(IDataSource**) noexcept override { return E_NOTIMPL; }
+    HRESULT COMCALL getDataController(IDataController**) noexcept override { return E_NOTIMPL; }
+
+private:
+    bool hasLocator_;
+};
+
+TEST_F(Wizard, FailsToShowAResultWithoutADocumentALocatorOrAGroup) {
+    const ComPtr<IReportDocument> documents[] = {nullptr, Make<BrokenDocument>(false), Make<BrokenDocument>(true)};
+    for (const auto& document : documents) {
+        Call(wizard_, &I::put_ReportDocument, document);
+        EXPECT_EQ(test::FailureOf([&] { post(u"action=bs&recordno=1"); }).hr, E_FAIL);
+    }
 }
 
 TEST_F(Wizard, EscapesNamesAndFormulasAndSaysOnceWhyItStaysInFreeForm) {

@@ -8,6 +8,9 @@
   // What a formula takes as it stands: a quoted text, a field, a date, or a single word or number.
   var OPERAND = /^('([^']|'')*'|"([^"]|"")*"|\{.*\}|date\s*\(.*\)|[^\s(){},<>='"]+)$/i;
 
+  // Each viewer on a page includes this file, and a later one must not forget the conditions of an earlier one.
+  if (window.CreateFormula) return;
+
   var conditions = [];
 
   function byId(id) {
