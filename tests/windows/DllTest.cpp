@@ -139,7 +139,7 @@ TEST_F(InstalledDlls, AScriptCreatesEveryClassAndDrivesThePageViewer) {
     for (const ClassEntry& entry : ModuleClasses().entries()) command += u' ' + entry.progId();
     // The exit code says nothing: cscript can end with 0 after a script error.
     EXPECT_EQ(RunCommand(command), "created " + std::to_string(ModuleClasses().entries().size()) +
-                                       " classes\nfirst page\nnext page\nPDF export\nerror caught\ndone\n");
+                                       " classes\nfirst page\nnext page\nPDF export\nsmart tag\nerror caught\ndone\n");
 }
 
 }  // namespace

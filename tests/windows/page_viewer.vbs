@@ -35,6 +35,26 @@ Function Visit(eventArgument, viewState)
     Set Visit = exchange
 End Function
 
+' A smart tag's request, through the parser into a parts viewer.
+Function SmartTag(objectName, dataContext)
+    Dim exchange, tag, viewer
+    Set exchange = CreateObject("SorvaneTests.Exchange")
+    exchange.SetVariable "HTTP_USER_AGENT", "SRSmartTag"
+    exchange.SetVariable "REQUEST_METHOD", "POST"
+    exchange.SetForm "reportsource", "sales"
+    exchange.SetForm "name", objectName
+    exchange.SetForm "datacontext", dataContext
+
+    Set tag = CreateObject("SorvaneReports.SorvaneReportSmartTagInfoParser")
+    tag.Init exchange.Request
+    Set viewer = CreateObject("SorvaneReports.SorvaneReportPartsViewer")
+    viewer.ReportSource = tag.ReportSource
+    viewer.ReportParts = tag.ReportParts
+    viewer.IsOwnPage = True
+    viewer.ProcessHttpRequest exchange.Request, exchange.Response, Null
+    SmartTag = exchange.Body
+End Function
+
 Dim i, created, pageNumber, first, second, download, viewer
 
 For i = 0 To WScript.Arguments.Count - 1
@@ -50,6 +70,8 @@ Expect pageNumber = 2 And InStr(second.Body, "Amount") > 0, "next page"
 
 Set download = Visit("tb=srexport&text=PDF", FieldValue(second.Body, "SorvaneViewState"))
 Expect download.ContentType = "application/pdf" And Left(download.Body, 5) = "%PDF-", "PDF export"
+
+Expect InStr(SmartTag("Country", "/Europe"), ">Sweden<") > 0, "smart tag"
 
 Set viewer = CreateObject("SorvaneReports.SorvaneReportViewer")
 On Error Resume Next

@@ -60,6 +60,9 @@ void ReportPartsAgent::computePageBookmarks(IReportPartIDs& ids) {
         while (!positions.back()) positions.pop_back();
         upBookmark_ = FormatPosition(*positions.front());
         downBookmark_ = FormatPosition(*positions.back());
+        // A move beyond the end gives the last page again. Counting it would put the number ahead of the page for good.
+        const int32_t shown = Get(page_, &IPageInstance::getPageNumber);
+        if (isLastPage_ && shown >= 1 && shown < pageNumber()) Call(paging(), &IReportPartPaging::putPageNumber, shown);
     } else if (const auto parts = ReadReportPartIDs(ids); parts.empty() || parts.front().dataContext.empty()) {
         upBookmark_.clear();
         downBookmark_.clear();

@@ -1,7 +1,6 @@
 // Reads the "promptinfo" of a smart tag. A key's prefix gives the type of its values:
 //
-//     promptString-Region="East","Smith,
-//     John";promptNumber-Amount=["10"-"20");promptDateTime-Day="2002:10:31T13:45:00Z"
+//     promptString-Who="Ann","Smith, John";promptNumber-Amount=["10"-"20");promptDateTime-Day="2002:10:31T13:45:00Z"
 #pragma once
 
 #include "contracts/ParameterField.h"

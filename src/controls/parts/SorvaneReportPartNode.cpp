@@ -33,14 +33,12 @@ const DispatchTable& SorvaneReportPartNode::dispatchTable() const {
     return table;
 }
 
-HRESULT COMCALL SorvaneReportPartNode::get_Name(BSTR* name) noexcept {
-    return name ? Answer(name, name_) : E_INVALIDARG;
-}
+HRESULT COMCALL SorvaneReportPartNode::get_Name(BSTR* name) noexcept { return AnswerOrInvalidArg(name, name_); }
 
 HRESULT COMCALL SorvaneReportPartNode::put_Name(BSTR name) noexcept { return Store(name_, ViewOf(name)); }
 
 HRESULT COMCALL SorvaneReportPartNode::get_DrillDownPath(ISorvaneReportPartNodes** path) noexcept {
-    return path ? Answer(path, drillDownPath_) : E_INVALIDARG;
+    return AnswerOrInvalidArg(path, drillDownPath_);
 }
 
 HRESULT COMCALL SorvaneReportPartNode::put_DrillDownPath(ISorvaneReportPartNodes* path) noexcept {
@@ -48,8 +46,7 @@ HRESULT COMCALL SorvaneReportPartNode::put_DrillDownPath(ISorvaneReportPartNodes
 }
 
 HRESULT COMCALL SorvaneReportPartNode::GetReportPartID(IReportPartID** id) noexcept {
-    if (!id) return E_INVALIDARG;
-    return Answer(id, [&] { return MakeReportPartID(name_); });
+    return AnswerOrInvalidArg(id, [&] { return MakeReportPartID(name_); });
 }
 
 void SorvaneReportPartNode::copyInto(IUnknown* target, bool deep) {

@@ -54,8 +54,7 @@ const DispatchTable& SorvaneReportPartNodes::dispatchTable() const {
 }
 
 HRESULT COMCALL SorvaneReportPartNodes::get_ReportPartIDs(IReportPartIDs** ids) noexcept {
-    if (!ids) return E_INVALIDARG;
-    return Answer(ids, [&] {
+    return AnswerOrInvalidArg(ids, [&] {
         auto list = Create(coclass::ReportPartIDs);
         for (const auto& node : items()) {
             if (node) Call(list, &IReportPartIDs::Add, Get(node, &INode::GetReportPartID));
@@ -65,13 +64,11 @@ HRESULT COMCALL SorvaneReportPartNodes::get_ReportPartIDs(IReportPartIDs** ids) 
 }
 
 HRESULT COMCALL SorvaneReportPartNodes::FindDrillDownParts(BSTR name, IReportPartIDs** ids) noexcept {
-    if (!ids) return E_INVALIDARG;
-    return Answer(ids, [&] { return DrillDownPartsOf(*this, ViewOf(name)); });
+    return AnswerOrInvalidArg(ids, [&] { return DrillDownPartsOf(*this, ViewOf(name)); });
 }
 
 HRESULT COMCALL SorvaneReportPartNodes::ContainsReportPartIDs(IReportPartIDs* ids, BOOL* found) noexcept {
-    if (!found) return E_INVALIDARG;
-    return Answer(found, [&] { return ToVariantBool(ids && (consistsOf(*ids) || containsBelow(*ids))); });
+    return AnswerOrInvalidArg(found, [&] { return ToVariantBool(ids && (consistsOf(*ids) || containsBelow(*ids))); });
 }
 
 bool SorvaneReportPartNodes::consistsOf(IReportPartIDs& ids) const {

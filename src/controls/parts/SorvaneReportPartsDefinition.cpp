@@ -25,20 +25,18 @@ const DispatchTable& SorvaneReportPartsDefinition::dispatchTable() const {
 }
 
 HRESULT COMCALL SorvaneReportPartsDefinition::get_ReportPartIDs(IReportPartIDs** ids) noexcept {
-    if (!ids) return E_INVALIDARG;
-    return Answer(ids, [&] { return nodes_ ? Get(nodes_, &ISorvaneReportPartNodes::get_ReportPartIDs) : nullptr; });
+    return AnswerOrInvalidArg(
+        ids, [&] { return nodes_ ? Get(nodes_, &ISorvaneReportPartNodes::get_ReportPartIDs) : nullptr; });
 }
 
 HRESULT COMCALL SorvaneReportPartsDefinition::FindDrillDownParts(BSTR name, IReportPartIDs** ids) noexcept {
-    if (!ids) return E_INVALIDARG;
-    return Answer(ids,
-                  [&] { return nodes_ ? Get(nodes_, &ISorvaneReportPartNodes::FindDrillDownParts, name) : nullptr; });
+    return AnswerOrInvalidArg(
+        ids, [&] { return nodes_ ? Get(nodes_, &ISorvaneReportPartNodes::FindDrillDownParts, name) : nullptr; });
 }
 
 HRESULT COMCALL SorvaneReportPartsDefinition::ContainsReportPartIDs(IReportPartIDs* ids, BOOL* found) noexcept {
-    if (!found) return E_INVALIDARG;
-    return Answer(found,
-                  [&] { return nodes_ ? Get(nodes_, &ISorvaneReportPartNodes::ContainsReportPartIDs, ids) : 0; });
+    return AnswerOrInvalidArg(
+        found, [&] { return nodes_ ? Get(nodes_, &ISorvaneReportPartNodes::ContainsReportPartIDs, ids) : 0; });
 }
 
 void SorvaneReportPartsDefinition::save(const XmlElement& element, ISerializationContext* context) {

@@ -62,13 +62,7 @@ const DispatchTable& SorvaneReportSmartTagInfoParser::dispatchTable() const {
 HRESULT COMCALL SorvaneReportSmartTagInfoParser::Init(IDispatch* request) noexcept {
     const auto aspRequest = TryQuery<IRequest>(request);
     if (!aspRequest) return E_INVALIDARG;
-    // Not Boundary, which would take the language before the request has given it.
-    try {
-        read(aspRequest.get());
-        return S_OK;
-    } catch (...) {
-        return ReturnCurrentException(localeId_, SourceLine::Here());
-    }
+    return Boundary(localeId_, [&] { read(aspRequest.get()); });
 }
 
 void SorvaneReportSmartTagInfoParser::read(IRequest* request) {
@@ -101,19 +95,19 @@ HRESULT COMCALL SorvaneReportSmartTagInfoParser::get_EnterpriseLogon(IPropertyBa
 }
 
 HRESULT COMCALL SorvaneReportSmartTagInfoParser::get_ReportParts(VARIANT* definition) noexcept {
-    return definition ? Answer(definition, results_.reportParts) : E_INVALIDARG;
+    return AnswerOrInvalidArg(definition, results_.reportParts);
 }
 
 HRESULT COMCALL SorvaneReportSmartTagInfoParser::get_DataContext(BSTR* context) noexcept {
-    return context ? Answer(context, results_.dataContext) : E_INVALIDARG;
+    return AnswerOrInvalidArg(context, results_.dataContext);
 }
 
 HRESULT COMCALL SorvaneReportSmartTagInfoParser::get_ObjectName(BSTR* name) noexcept {
-    return name ? Answer(name, results_.objectName) : E_INVALIDARG;
+    return AnswerOrInvalidArg(name, results_.objectName);
 }
 
 HRESULT COMCALL SorvaneReportSmartTagInfoParser::get_ReportSource(BSTR* name) noexcept {
-    return name ? Answer(name, results_.reportSource) : E_INVALIDARG;
+    return AnswerOrInvalidArg(name, results_.reportSource);
 }
 
 }  // namespace orvelline

@@ -1,7 +1,7 @@
 #include "contracts/ReportParts.h"
 
 #include "engine/data/DataClasses.h"
-#include "engine/data/DataObject.h"
+#include "engine/data/StatefulRequest.h"
 #include "support/ObjectCollection.h"
 
 namespace orvelline::engine {
@@ -82,37 +82,28 @@ private:
     int32_t recordsPerPage_ = 0;
 };
 
-class ReportPartRequestContext final : public PlainData<IReportPartRequestContext> {
+class ReportPartRequestContext final : public StatefulRequest<IReportPartRequestContext> {
 public:
-    ReportPartRequestContext() : SerializableImpl(Serve<ReportPartRequestContext>(coclass::ReportPartRequestContext)) {}
+    ReportPartRequestContext() : StatefulRequest(Serve<ReportPartRequestContext>(coclass::ReportPartRequestContext)) {}
 
     HRESULT COMCALL getReportPartIDs(IReportPartIDs** ids) noexcept override { return Answer(ids, ids_); }
     HRESULT COMCALL putReportPartIDs(IReportPartIDs* ids) noexcept override { return Store(ids_, ids); }
     HRESULT COMCALL getPaging(IReportPartPaging** paging) noexcept override { return Answer(paging, paging_); }
     HRESULT COMCALL putPaging(IReportPartPaging* paging) noexcept override { return Store(paging_, paging); }
-    HRESULT COMCALL getReportStateInfo(IReportStateInfo** state) noexcept override {
-        return Answer(state, reportStateInfo_);
-    }
-    HRESULT COMCALL putReportStateInfo(IReportStateInfo* state) noexcept override {
-        return Store(reportStateInfo_, state);
-    }
     HRESULT COMCALL Clone(VARIANT_BOOL deep, IReportPartRequestContext** copy) noexcept override {
         return Answer(copy, [&] { return Query<IReportPartRequestContext>(clone(deep)); });
     }
 
 private:
-    std::vector<Member> members() override {
-        return {{u"ReportPartIDs", ids_}, {u"Paging", paging_}, {u"ReportStateInfo", reportStateInfo_}};
-    }
+    std::vector<Member> members() override { return {{u"ReportPartIDs", ids_}, {u"Paging", paging_}, stateMember()}; }
 
     ComPtr<IReportPartIDs> ids_;
     ComPtr<IReportPartPaging> paging_;
-    ComPtr<IReportStateInfo> reportStateInfo_;
 };
 
-class PartDrillDownRequest final : public PlainData<IPartDrillDownRequest> {
+class PartDrillDownRequest final : public StatefulRequest<IPartDrillDownRequest> {
 public:
-    PartDrillDownRequest() : SerializableImpl(Serve<PartDrillDownRequest>(coclass::PartDrillDownRequest)) {}
+    PartDrillDownRequest() : StatefulRequest(Serve<PartDrillDownRequest>(coclass::PartDrillDownRequest)) {}
 
     HRESULT COMCALL getX(int32_t* x) noexcept override { return Answer(x, x_); }
     HRESULT COMCALL putX(int32_t x) noexcept override { return Store(x_, x); }
@@ -120,12 +111,6 @@ public:
     HRESULT COMCALL putY(int32_t y) noexcept override { return Store(y_, y); }
     HRESULT COMCALL getReportPartIDs(IReportPartIDs** ids) noexcept override { return Answer(ids, ids_); }
     HRESULT COMCALL putReportPartIDs(IReportPartIDs* ids) noexcept override { return Store(ids_, ids); }
-    HRESULT COMCALL getReportStateInfo(IReportStateInfo** state) noexcept override {
-        return Answer(state, reportStateInfo_);
-    }
-    HRESULT COMCALL putReportStateInfo(IReportStateInfo* state) noexcept override {
-        return Store(reportStateInfo_, state);
-    }
 
 private:
     std::vector<Member> members() override {
@@ -133,35 +118,27 @@ private:
             {u"X", x_},
             {u"Y", y_},
             {u"ReportPartIDs", ids_},
-            {u"ReportStateInfo", reportStateInfo_},
+            stateMember(),
         };
     }
 
     int32_t x_ = 0;
     int32_t y_ = 0;
     ComPtr<IReportPartIDs> ids_;
-    ComPtr<IReportStateInfo> reportStateInfo_;
 };
 
-class ReportPartNavigationRequestContext final : public PlainData<IReportPartNavigationRequestContext> {
+class ReportPartNavigationRequestContext final : public StatefulRequest<IReportPartNavigationRequestContext> {
 public:
     ReportPartNavigationRequestContext()
-        : SerializableImpl(Serve<ReportPartNavigationRequestContext>(coclass::ReportPartNavigationRequestContext)) {}
+        : StatefulRequest(Serve<ReportPartNavigationRequestContext>(coclass::ReportPartNavigationRequestContext)) {}
 
     HRESULT COMCALL getReportPartID(IReportPartID** id) noexcept override { return Answer(id, id_); }
     HRESULT COMCALL putReportPartID(IReportPartID* id) noexcept override { return Store(id_, id); }
-    HRESULT COMCALL getReportStateInfo(IReportStateInfo** state) noexcept override {
-        return Answer(state, reportStateInfo_);
-    }
-    HRESULT COMCALL putReportStateInfo(IReportStateInfo* state) noexcept override {
-        return Store(reportStateInfo_, state);
-    }
 
 private:
-    std::vector<Member> members() override { return {{u"ReportPartID", id_}, {u"ReportStateInfo", reportStateInfo_}}; }
+    std::vector<Member> members() override { return {{u"ReportPartID", id_}, stateMember()}; }
 
     ComPtr<IReportPartID> id_;
-    ComPtr<IReportStateInfo> reportStateInfo_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "contracts/RequestContext.h"
 
 #include "engine/data/DataClasses.h"
-#include "engine/data/DataObject.h"
+#include "engine/data/StatefulRequest.h"
 
 namespace orvelline::engine {
 namespace {
@@ -77,9 +77,9 @@ private:
     ComPtr<ITotallerNodeID> containingGroup_;
 };
 
-class RequestContext final : public PlainData<IRequestContext> {
+class RequestContext final : public StatefulRequest<IRequestContext> {
 public:
-    RequestContext() : SerializableImpl(Serve<RequestContext>(coclass::RequestContext)) {}
+    RequestContext() : StatefulRequest(Serve<RequestContext>(coclass::RequestContext)) {}
 
     HRESULT COMCALL getSubreportContext(ISubreportRequestContext** subreport) noexcept override {
         return Answer(subreport, subreportContext_);
@@ -89,23 +89,14 @@ public:
     }
     HRESULT COMCALL getViewContext(ITotallerNodeID** group) noexcept override { return Answer(group, viewContext_); }
     HRESULT COMCALL putViewContext(ITotallerNodeID* group) noexcept override { return Store(viewContext_, group); }
-    HRESULT COMCALL getReportStateInfo(IReportStateInfo** state) noexcept override {
-        return Answer(state, reportStateInfo_);
-    }
-    HRESULT COMCALL putReportStateInfo(IReportStateInfo* state) noexcept override {
-        return Store(reportStateInfo_, state);
-    }
 
 private:
     std::vector<Member> members() override {
-        return {{u"SubreportContext", subreportContext_},
-                {u"ViewContext", viewContext_},
-                {u"ReportStateInfo", reportStateInfo_}};
+        return {{u"SubreportContext", subreportContext_}, {u"ViewContext", viewContext_}, stateMember()};
     }
 
     ComPtr<ISubreportRequestContext> subreportContext_;
     ComPtr<ITotallerNodeID> viewContext_;
-    ComPtr<IReportStateInfo> reportStateInfo_;
 };
 
 class PageRequestContext final : public PlainData<IPageRequestContext> {

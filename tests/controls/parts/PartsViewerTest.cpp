@@ -1,8 +1,10 @@
+#include <cstring>
 #include <regex>
 
 #include "contracts/PartsViewer.h"
 #include "contracts/ReportPartsDefinition.h"
 #include "contracts/ReportViewer.h"
+#include "contracts/SmartTagInfoParser.h"
 #include "controls/agents/ReportPartIDList.h"
 #include "controls/agents/ReportPartsAgent.h"
 #include "controls/framework/ViewStateCodec.h"
@@ -20,6 +22,7 @@ using testing::HasSubstr;
 using testing::Not;
 using Viewer = ISorvaneReportPartsViewer;
 using Definition = ISorvaneReportPartsDefinition;
+using Parser = ISorvaneReportSmartTagInfoParser;
 using Script = std::function<void(Viewer&)>;
 
 constexpr char kWmlPhone[] = "UP.Browser/4.1";
@@ -74,6 +77,10 @@ protected:
         folder_.write(u"shop.csv", "Land,Town,Item,Count\nA,x,i0,1\nA,x,i1,2\nA,y,i2,3\nB,z,i3,4\nC,<$&>,i4,5\n");
         folder_.write(u"list.json", R"({"title": "List", "table": "T", "data": "shop.csv",
             "fields": [{"name": "Item", "type": "text"}]})");
+        folder_.write(u"locked.json", R"({"title": "Locked", "table": "T", "data": "shop.csv",
+            "fields": [{"name": "Item", "type": "text"}, {"name": "Count", "type": "number"}],
+            "connections": [{"server": "S", "database": "D", "user": "ann", "passwordSetting": "ShopPassword"}],
+            "parameters": [{"name": "Least", "type": "number"}], "filter": "{T.Count} >= {?Least}"})");
         folder_.write(u"shop.json", R"({"title": "Shop", "table": "T", "data": "shop.csv",
             "fields": [{"name": "Land", "type": "text"}, {"name": "Town", "type": "text"},
                        {"name": "Item", "type": "text"}, {"name": "Count", "type": "number"}],
@@ -113,6 +120,39 @@ TEST_F(PartsViewer, PagesAcrossGroupsAndStopsAtBothEnds) {
     EXPECT_THAT(visit.body(), AllOf(HasSubstr("pnav=prev"), Not(HasSubstr("pnav=next"))));
     EXPECT_EQ(Rows(visit.post("pnav=next")), "i4;");
     EXPECT_EQ(Rows(visit.post("pnav=prev")), "i2;i3;");
+    EXPECT_EQ(Rows(visit.post("")), "i2;i3;");
+    EXPECT_THAT(visit.post("pnav=prev").body(), Not(HasSubstr("pnav=prev")));
+}
+
+TEST_F(PartsViewer, KeepsItsPlaceWhileThePageRepeatsItsChoicesAndStartsOverOnRefresh) {
+    const ScopedSetting password(u"ShopPassword", u"sesame");
+    bool refreshes = false;
+    Visit visit = Open(items_, [&](Viewer& viewer) {
+        SetReport(viewer, u"locked");
+        const auto tag = Create(coclass::SorvaneReportSmartTagInfoParser);
+        const Exchange tagged({.form = EncodeForm({{"databaselogoninfo", "user-a.b=ann;password-a.b=sesame"},
+                                                   {"promptinfo", R"(promptNumber-Least="2")"}})});
+        Call(tag, &Parser::Init, tagged.request());
+        Call(viewer, &Viewer::put_DatabaseLogOnInfos, Get(tag, &Parser::get_ConnectionInfos));
+        Call(viewer, &Viewer::put_ParameterFields, Get(tag, &Parser::get_ParameterFields));
+        Call(viewer, &Viewer::put_ViewTimeSelectionFormula, u"{T.Count} <> 3");
+        Call(viewer, &Viewer::put_RecordNumber, 1);
+        if (refreshes) Call(viewer, &Viewer::Refresh);
+    });
+    EXPECT_EQ(Rows(visit), "i1;");
+    EXPECT_EQ(Rows(visit.post("pnav=next")), "i3;");
+    EXPECT_EQ(Rows(visit.post("pnav=next")), "i4;");
+    refreshes = true;
+    EXPECT_EQ(Rows(visit.post("")), "i1;");
+}
+
+TEST_F(PartsViewer, PromptsInPlaceOfThePartsAndThenPages) {
+    const ScopedSetting password(u"ShopPassword", u"sesame");
+    Visit visit = Open(items_, [](Viewer& viewer) { SetReport(viewer, u"locked"); });
+    EXPECT_THAT(visit.body(), AllOf(HasSubstr("srprompt=logon"), Not(HasSubstr("srparts"))));
+    visit.post("srprompt=logon", {{"User-SD", "ann"}, {"Password-SD", "sesame"}});
+    EXPECT_EQ(Rows(visit.post("srprompt=param", {{"promptex-Least0", "2"}})), "i1;i2;");
+    EXPECT_EQ(Rows(visit.post("pnav=next")), "i3;i4;");
 }
 
 TEST_F(PartsViewer, ThePageMovesItForOneRequestAndLearnsWhereItIsWhileItIsWritten) {
@@ -253,6 +293,19 @@ TEST_F(PartsViewer, KeepsItsDefinitionUnlessGivenAnObjectOrNothing) {
     EXPECT_FALSE(IsSameObject(items_, Get(viewer, &Viewer::get_ReportParts).object()));
 }
 
+// A caller need not initialise the place of a result.
+TEST(PartsResults, OverwriteAVariantWithoutReleasingWhatItSeemsToHold) {
+    const auto overwrites = [](const auto& object) {
+        VARIANT place;
+        std::memset(&place, 0x55, sizeof place);
+        place.vt = VT_UNKNOWN;
+        EXPECT_EQ(object->get_ReportParts(&place), S_OK);
+        EXPECT_EQ(VariantClear(&place), S_OK);
+    };
+    overwrites(Create(coclass::SorvaneReportPartsViewer));
+    overwrites(Create(coclass::SorvaneReportSmartTagInfoParser));
+}
+
 TEST_F(PartsViewer, ShowsNothingWithoutAReportAndAllWithAHugeRecordNumber) {
     EXPECT_EQ(Rows(Open(items_, [](Viewer& viewer) { Call(viewer, &Viewer::put_ReportSource, Variant()); })), "");
     Visit visit = Open(Define({{u"Title"}}, u"0-*"), [](Viewer& viewer) { viewer.put_RecordNumber(INT32_MAX); });
@@ -273,10 +326,12 @@ TEST_F(PartsViewer, TheSourceReadsABookmarkInEitherForm) {
     }
 }
 
-TEST(PartsAgent, RefusesAForeignStateAndARenderWithoutADevice) {
+TEST(PartsAgent, RefusesAForeignStateOrContextAndARenderWithoutADevice) {
     ReportPartsAgent agent;
     PageHtmlParts parts;
     EXPECT_EQ(FailureOf([&] { agent.loadReportState(Bag::New()); }).hr, E_FAIL);
+    EXPECT_EQ(FailureOf([&] { agent.setRequestContext(Bag::New().get()); }).hr, E_NOINTERFACE);
+    EXPECT_TRUE(agent.isFirstPage());
     EXPECT_EQ(FailureOf([&] { agent.renderReportParts({}, {}, parts); }).hr, E_POINTER);
 }
 
