@@ -5,6 +5,7 @@ import net from 'node:net';
 import path from 'node:path';
 import test from 'node:test';
 import {openPage, postBack, projectRoot, screenshot, startHost} from './harness.js';
+import {addCondition, addField, conditions, exportTable, marked, openTab, openWizard, resultRows} from './wizard.js';
 
 const folder = path.join(projectRoot, 'tests/reports');
 const read = (name) => fs.readFileSync(path.join(folder, name));
@@ -31,6 +32,13 @@ const viewerPage = (className) => `<%@ Language=JScript %><%
     var viewer = Server.CreateObject("SorvaneReports.${className}");
     ${className === 'SorvaneReportGridViewer' ? OPEN_DOCUMENT : 'viewer.ReportSource = "hostile";'}
     viewer.IsOwnPage = true;
+    if (${className === 'SorvaneReportInteractiveViewer'}) {
+        var report = Server.CreateObject("SorvaneReports.ReportDocument");
+        report.Open("hostile");
+        var wizard = Server.CreateObject("SorvaneReports.BooleanSearchControl");
+        wizard.ReportDocument = report;
+        viewer.BooleanSearchControl = wizard;
+    }
     viewer.URI = "page.asp?back=" + Request.QueryString("back");
     if (String(Request.QueryString("formula"))) viewer.SelectionFormula = String(Request.QueryString("formula"));
     try {
@@ -88,6 +96,47 @@ const PAGE_STEPS = {
         assert.deepEqual(await records(page), ['r2']);
         await restart({formula: '{T.<img src=x onerror=alert(11)>} = 1'});
         assert.equal(await sheet(page).count(), 0);
+    },
+};
+
+const NOTE_FIELD = `{T.Note')-alert(2)-('"<img src=x onerror=alert(1)>}`;
+const pressInWizard = (page, name) => page.locator('.srwizard').getByRole('button', {name, exact: true}).click();
+
+async function chooseAllFields(page) {
+    await openWizard(page);
+    await pressInWizard(page, '>>');
+    await openTab(page, 'formulabuild');
+}
+
+const WIZARD_STEPS = {
+    async 'each result leads to its record, also from the exported table'(page) {
+        await chooseAllFields(page);
+        await addCondition(page, '{T.Amount}', '>', '0');
+        await openTab(page, 'results');
+        assert.deepEqual((await resultRows(page)).map(([group]) => group), GROUPS);
+        for (const index of GROUPS.keys()) {
+            const table = await exportTable(page);
+            for (const each of [table, page]) {
+                await follow(each, each.locator('.srgrid td a').nth(index));
+                assert.deepEqual(await marked(each), [`r${index + 1}`]);
+            }
+            await table.close();
+        }
+    },
+    async 'a condition finds its text, and shows it again in either form'(page) {
+        await chooseAllFields(page);
+        await addCondition(page, NOTE_FIELD, '=', PAYLOAD);
+        await openTab(page, 'results');
+        assert.deepEqual((await resultRows(page)).map((row) => row.slice(1, 3)), [['r7', PAYLOAD]]);
+
+        await openTab(page, 'formulabuild');
+        const formula = `${NOTE_FIELD} = "${PAYLOAD.replaceAll('"', '""')}"`;
+        assert.equal(await page.inputValue('#FormulaText'), formula);
+        await page.fill('#FormulaText', '');
+        await addField(page, NOTE_FIELD);
+        await page.keyboard.type(` = "${GROUPS[3]}"`);
+        await postBack(page, () => pressInWizard(page, 'Expert'));
+        assert.deepEqual(await conditions(page), [[NOTE_FIELD, 'is equal to', `"${GROUPS[3]}"`]]);
     },
 };
 
@@ -152,7 +201,7 @@ const GRID_STEPS = {
 
 const VIEWERS = {
     SorvaneReportViewer: PAGE_STEPS,
-    SorvaneReportInteractiveViewer: PAGE_STEPS,
+    SorvaneReportInteractiveViewer: {...PAGE_STEPS, ...WIZARD_STEPS},
     SorvaneReportPartsViewer: PARTS_STEPS,
     SorvaneReportGridViewer: GRID_STEPS,
 };

@@ -63,16 +63,22 @@ void ISorvaneReportInteractiveViewerImpl::onTableExport(StringView format) {
 }
 
 // An exported table has no script and no address of its own, so its links name the server. The request chooses that
-// name.
+// name. A `URI` may be relative to the page, or name a server itself.
 String ISorvaneReportInteractiveViewerImpl::exportedLinkPrefix() {
     const auto variable = [&](StringView name) {
         return GetRequestValue(request_.get(), RequestCollection::ServerVariables, name);
     };
+    const String uri = AppendQuerySeparator(getUri());
     WideStringBuilder prefix;
-    prefix << (EqualsIgnoreCase(variable(u"HTTPS"), u"on") ? u"https://" : u"http://")
-           << Address(variable(u"SERVER_NAME")) << u":" << Address(variable(u"SERVER_PORT"))
-           << Address(AppendQuerySeparator(getUri())) << postback::kEventTarget << u"=" << name_ << u"&"
-           << kEnableSearchKey << u"=no&";
+    if (uri.find(u"://") > uri.find(u'?')) {
+        prefix << (EqualsIgnoreCase(variable(u"HTTPS"), u"on") ? u"https://" : u"http://")
+               << Address(variable(u"SERVER_NAME")) << u":" << Address(variable(u"SERVER_PORT"));
+        if (!uri.starts_with(u'/')) {
+            const String page = variable(u"URL");
+            prefix << Address(uri.starts_with(u'?') ? page : page.substr(0, page.rfind(u'/') + 1));
+        }
+    }
+    prefix << Address(uri) << postback::kEventTarget << u"=" << name_ << u"&" << kEnableSearchKey << u"=no&";
     return prefix.toWString();
 }
 

@@ -63,7 +63,8 @@ public:
     void write() {
         html_ << u"<table";
         writeClass(Get(grid_, &IGridContent::getTableStyleClass));
-        html_ << u" cellspacing=\"0\">\n";
+        // The padding is for an exported table, which has no style sheet.
+        html_ << u" cellspacing=\"0\" cellpadding=\"4\">\n";
         writeCaptions();
         html_ << u"<tbody>\n";
         const int32_t size = Get(grid_, &IGridContent::getPageSize);

@@ -114,6 +114,18 @@ TEST_F(WizardHosting, ExportsTheTableAloneWithLinksBackToThePage) {
     EXPECT_EQ(FindAll(visit, R"(<(/?\w+))"), "div div table tr td /td /tr tr /tr /table script /script /div /div");
 }
 
+TEST_F(WizardHosting, AnExportedLinkIsAWholeAddressWhateverTheFormOfTheUri) {
+    Asking asking;
+    asking.variables = {{"SERVER_NAME", "host"}, {"SERVER_PORT", "81"}, {"URL", "/app/page.asp"}};
+    for (const auto& each : {std::pair(u"r.asp?to=http://x", "http://host:81/app/r.asp?to=http://x&"),
+                             std::pair(u"?a=1", "http://host:81/app/page.asp?a=1&"),
+                             std::pair(u"https://front/r.asp", "https://front/r.asp?")}) {
+        Visit visit = open([&](Viewer& viewer) { Call(viewer, &Viewer::put_URI, each.first); }, asking);
+        visit.post("tb=tglbsearch").post("tb=tableexport&text=HTML");
+        EXPECT_THAT(visit.body(), HasSubstr(std::string("[wizard ") + each.second + "SorvaneEventTarget="));
+    }
+}
+
 TEST_F(WizardHosting, AnExportLeavesThePagesSettingsAsTheyWere) {
     const auto expectUntouched = [](const Visit& visit) {
         const auto viewer = visit.control<Viewer>();

@@ -5,8 +5,9 @@
   // A token's position is its code, and that of its caption in FormulaOps or Joins.
   var COMPARISONS = ['=', '>', '<', '>=', '<=', '<>'];
   var JOINS = ['and', 'or'];
-  // What a formula takes as it stands: a quoted text, a field, a date, or a single word or number.
-  var OPERAND = /^('([^']|'')*'|"([^"]|"")*"|\{.*\}|date\s*\(.*\)|[^\s(){},<>='"]+)$/i;
+  // What a formula takes as it stands: a quoted text, a field, or a single word or number that is no operator.
+  var OPERAND = /^(?!(and|or|not)$)('([^']|'')*'|"([^"]|"")*"|\{.*\}|[^\s(){},<>='"]+)$/i;
+  var DATE = /^date\s*\([\d\s,]*\)$/i;
 
   // Each viewer on a page includes this file, and a later one must not forget the conditions of an earlier one.
   if (window.CreateFormula) return;
@@ -127,6 +128,8 @@
     if (condition.box.value === condition.shown) return condition.given;
     var text = condition.box.value.trim();
     if (text === '' || OPERAND.test(text)) return text;
+    // The server ends a row's value at a space.
+    if (DATE.test(text)) return text.replace(/\s/g, '');
     return text.indexOf("'") < 0 ? "'" + text + "'" : '"' + text.replace(/"/g, '""') + '"';
   }
 
