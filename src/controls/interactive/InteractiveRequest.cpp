@@ -20,7 +20,10 @@ void ISorvaneReportInteractiveViewerImpl::initReportAgent() {
 }
 
 void ISorvaneReportInteractiveViewerImpl::loadViewState(const Bag& state) {
+    const bool hadDocument = pageAgent_.isReportGivenAsObject();
     ISorvaneReportViewerImpl::loadViewState(state);
+    // Another page's state has put a report in the document's place, so the formulas would not reach the wizard's rows.
+    if (hadDocument && !pageAgent_.isReportGivenAsObject()) wizard_ = nullptr;
     if (!state) return;
     isWizardShown_ = state.getBool(kWizardShownKey, isWizardShown_);
     if (canUseWizard()) {

@@ -170,6 +170,16 @@ TEST_F(WizardSearch, StaysWithinThePagesSelectionFormula) {
     }
 }
 
+TEST_F(WizardSearch, AnotherPagesViewStateDoesNotLiftTheFormula) {
+    Visit visit =
+        OpenWizard(u"open", [](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"{T.N} = 1"); });
+    Visit other = OpenWizard(u"open", [](Viewer& viewer) { SetReport(viewer, u"open"); });
+    EXPECT_EQ(Results(Search(other, "N", u"true")), "2 5");
+    visit.viewState() = other.viewState();
+    EXPECT_EQ(Results(visit.post("")), "");
+    EXPECT_EQ(visit.result(), S_OK);
+}
+
 TEST_F(WizardSearch, FindsNothingInAGuardedReportBeforeTheLogon) {
     const PayrollPassword password;
     Visit visit = OpenWizard(u"guarded");
