@@ -132,22 +132,19 @@ TEST_F(GridViewer, ShowsNoRowUntilItsPromptsAreAnsweredAndThenRemembersTheAnswer
     EXPECT_EQ(Open(Setting(u"EnableLogonPrompt", false)).result(), kLogonRequired);
 }
 
-TEST_F(GridViewer, KeepsToItsDocumentAndFormulaWhateverReportIsNamed) {
+TEST_F(GridViewer, KeepsToItsDocumentWhateverReportIsNamed) {
     define(R"("groups": ["City"], "links": [{"text": "Other", "report": "other", "object": "Id"}])");
-    define(R"("links": [{"text": "Back", "report": "cities", "object": "Id"}])", u"other");
-    Visit visit = Open([](Grid& grid) {
-        SetReport(grid, u"missing");
-        Call(grid, &Grid::put_SelectionFormula, u"{T.Amount} > 15");
-    });
+    define(R"("groups": ["Id"])", u"other");
+    Visit visit = Open([](Grid& grid) { SetReport(grid, u"missing"); });
     Visit viewer(coclass::SorvaneReportViewer, [](auto& control) { SetReport(control, u"cities"); });
     const std::string link = "navbookmark=&name=Id&uri=other";
     const std::string states[] = {visit.post(link).viewState(), viewer.viewState(), viewer.post(link).viewState()};
     ASSERT_EQ(viewer.result(), S_OK) << viewer.error();
-    EXPECT_EQ(Cells(visit), "D E") << visit.error();
+    EXPECT_EQ(Cells(visit), "A B C D E") << visit.error();
     for (const std::string& state : states) {
         visit.viewState() = state;
-        EXPECT_EQ(Cells(visit.post("")), "D E") << visit.error();
-        EXPECT_EQ(TreeEntries(visit), "Cities D E");
+        EXPECT_EQ(Cells(visit.post("")), "A B C D E") << visit.error();
+        EXPECT_EQ(TreeEntries(visit), "Cities A B C D E");
     }
 }
 

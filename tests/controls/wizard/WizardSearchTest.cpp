@@ -156,28 +156,21 @@ TEST_F(WizardSearch, ExportsAllResultsWithLinksThatNeedNoState) {
     EXPECT_EQ(Highlighted(visit), "R&amp;D + 5% é日");
 }
 
-TEST_F(WizardSearch, StaysWithinThePagesSelectionFormula) {
-    for (const bool showsPage : {true, false}) {
-        Visit visit = OpenWizard(u"open", [=](Viewer& viewer) {
-            Call(viewer, &Viewer::put_SelectionFormula, u"{T.Land} = West and {T.N} > 3");
-            Call(viewer, &Viewer::put_IsDisplayPage, showsPage);
-            Call(viewer, &Viewer::put_IsDisplayGroupTree, showsPage);
-        });
-        EXPECT_EQ(Results(Search(visit, "N", u"true")), "4 6") << visit.error();
-        EXPECT_EQ(Results(visit.post("tb=tableexport&text=HTML")), "4 6");
-        EXPECT_EQ(PlaceOf(visit.get(LinkOf(visit, "6"))), "0@1");
-        EXPECT_EQ(Highlighted(visit), showsPage ? "f" : "");
-    }
-}
-
-TEST_F(WizardSearch, AnotherPagesViewStateDoesNotLiftTheFormula) {
+TEST_F(WizardSearch, CoversTheDocumentWhateverTheViewersFormula) {
     Visit visit =
         OpenWizard(u"open", [](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"{T.N} = 1"); });
-    Visit other = OpenWizard(u"open", [](Viewer& viewer) { SetReport(viewer, u"open"); });
-    EXPECT_EQ(Results(Search(other, "N", u"true")), "2 5");
-    visit.viewState() = other.viewState();
-    EXPECT_EQ(Results(visit.post("")), "");
-    EXPECT_EQ(visit.result(), S_OK);
+    EXPECT_EQ(Results(Search(visit, "N", u"{T.N} > 4")), "5 6") << visit.error();
+}
+
+TEST_F(WizardSearch, ReadsWithTheLogonOfAViewerThatShowsNothing) {
+    const PayrollPassword password;
+    Visit visit = OpenWizard(u"guarded", [](Viewer& viewer) {
+        Call(viewer, &Viewer::put_IsDisplayPage, false);
+        Call(viewer, &Viewer::put_IsDisplayGroupTree, false);
+    });
+    Search(visit, "N", u"{T.N} > 4");
+    EXPECT_EQ(Results(visit.post("srprompt=logon", kPayrollLogon)), "5 6") << visit.error();
+    EXPECT_EQ(PlaceOf(visit.post(LinkOf(visit, "6"))), "1@2");
 }
 
 TEST_F(WizardSearch, FindsNothingInAGuardedReportBeforeTheLogon) {

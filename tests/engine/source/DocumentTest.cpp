@@ -195,11 +195,11 @@ TEST_F(Document, ReadsWithTheParametersThatItsSourceWasGiven) {
     EXPECT_EQ(Read(search(u"true")), "d#0@ f#1@");
 }
 
-TEST_F(Document, NoSearchEscapesTheFormulasThatItsSourceWasGiven) {
+TEST_F(Document, KeepsToTheReportsOwnFilterWhateverTheSearchOrTheSourcesFormulas) {
     define(u"other", "");
-    openDocument(R"("subreports": [{"name": "Sub", "report": "other"}])");
-    Call(state_, &IReportStateInfo::putSelectionFormula, u"{T.Land} = West");
-    Call(state_, &IReportStateInfo::putViewTimeSelectionFormula, u"{T.N} > 3");
+    openDocument(R"("filter": "{T.Land} = West and {T.N} > 3", "subreports": [{"name": "Sub", "report": "other"}])");
+    Call(state_, &IReportStateInfo::putSelectionFormula, u"true");
+    Call(state_, &IReportStateInfo::putViewTimeSelectionFormula, u"{T.N} > 5");
     enterSubreport(u"Sub");
     page();
     EXPECT_EQ(Read(search(u"false or true")), "d#0@ f#1@");
