@@ -10,8 +10,10 @@ namespace orvelline::engine {
 const ClassTable& EngineClasses() {
     static const ClassTable classes([] {
         std::vector<ClassEntry> all;
-        for (const auto& folder : {DataClasses(), PageClasses(), GroupTreeClasses(), SourceClasses(), RenderClasses()})
+        for (const auto& folder :
+             {DataClasses(), PageClasses(), GroupTreeClasses(), SourceClasses(), RenderClasses()}) {
             all.insert(all.end(), folder.begin(), folder.end());
+        }
         return all;
     }());
     return classes;

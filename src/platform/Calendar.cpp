@@ -22,8 +22,9 @@ chrono::year_month_day DateOf(const CalendarTime& time) { return chrono::year(ti
 // Before day zero the day counts backwards but the time of day still forwards: -1.25 is six in the morning.
 std::optional<DATE> ToOleDate(const CalendarTime& time) {
     if (!Within(time.year, kFirstYear, kLastYear) || !Within(time.month, 1, 12) || !Within(time.day, 1, 31) ||
-        !DateOf(time).ok() || !Within(time.hour, 0, 23) || !Within(time.minute, 0, 59) || !Within(time.second, 0, 59))
+        !DateOf(time).ok() || !Within(time.hour, 0, 23) || !Within(time.minute, 0, 59) || !Within(time.second, 0, 59)) {
         return std::nullopt;
+    }
     const auto day = static_cast<double>((chrono::sys_days(DateOf(time)) - kDayZero).count());
     const double fraction = (time.hour * 3600.0 + time.minute * 60.0 + time.second) / kSecondsPerDay;
     return day < 0 ? day - fraction : day + fraction;

@@ -72,8 +72,9 @@ HRESULT ConnectionPoint::fire(DISPID event, std::span<const Variant> arguments) 
     if (slots == 0) return S_OK;
 
     std::vector<VARIANT> reversed;
-    for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument)
+    for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument) {
         reversed.push_back(argument->get());
+    }
 
     HRESULT status = S_OK;
     for (size_t slot = 0; slot < slots; ++slot) {
@@ -139,8 +140,9 @@ HRESULT COMCALL ConnectionPoint::EnumConnections(IEnumConnections** connections)
     try {
         std::vector<Owned<CONNECTDATA>> all;
         for (size_t slot = 0, slots = slotCount(); slot < slots; ++slot) {
-            if (ComPtr<IDispatch> sink = sinkAt(slot))
+            if (ComPtr<IDispatch> sink = sinkAt(slot)) {
                 all.push_back({std::move(sink), static_cast<uint32_t>(slot + 1)});
+            }
         }
         *connections = Make<Enumerator<IEnumConnections, CONNECTDATA>>(std::move(all)).detach();
         return S_OK;

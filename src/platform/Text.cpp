@@ -127,8 +127,9 @@ int32_t ParseLong(StringView text) {
 
     const int64_t limit = negative ? -int64_t{INT32_MIN} : INT32_MAX;
     int64_t magnitude = 0;
-    for (; at != text.end() && *at >= u'0' && *at <= u'9'; ++at)
+    for (; at != text.end() && *at >= u'0' && *at <= u'9'; ++at) {
         magnitude = std::min(limit, magnitude * 10 + (*at - u'0'));
+    }
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 

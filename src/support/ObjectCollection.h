@@ -136,8 +136,9 @@ private:
     bool hasSameValue(IUnknown* object) override {
         const ComPtr<I> other = TryQuery<I>(object);
         if (!other || Get(other, &I::get_Count) != getCount()) return false;
-        for (int32_t i = 0; i < getCount(); ++i)
+        for (int32_t i = 0; i < getCount(); ++i) {
             if (!areEqual(items_[i], Get(other, &I::get_Item, i))) return false;
+        }
         return true;
     }
 

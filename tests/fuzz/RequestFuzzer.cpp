@@ -138,8 +138,9 @@ void CheckResponse(const Visit& visit) {
     // The wizard's table is markup under any content type.
     const std::string type = visit.exchange().contentType();
     if (type.empty() || type.starts_with("text/html") || type.starts_with("text/vnd.wap") ||
-        visit.body().find("</table>") != std::string::npos)
+        visit.body().find("</table>") != std::string::npos) {
         Require(visit.body().find(kForeignMarkup) == std::string::npos, "foreign markup is escaped");
+    }
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ void Fuzz(std::string_view input) {
     if (!object) return;
     // Objects that refer to each other by id would otherwise be written once for every path to them.
     Call(Query<IXmlSerializerOptions>(serializer), &IXmlSerializerOptions::setOptions, XmlOptions::SharedContent);
-    if (const auto written = TryGet(serializer, &IXmlSerializer::serialize, Query<IXmlSerializable>(*object)))
+    if (const auto written = TryGet(serializer, &IXmlSerializer::serialize, Query<IXmlSerializable>(*object))) {
         Get(serializer, &IXmlSerializer::deserialize, *written);
+    }
 }
 
 }  // namespace orvelline::test

@@ -111,19 +111,23 @@ void ApplySmartTag(ISorvaneReportServerControl& control, const std::string& quer
     using Parser = ISorvaneReportSmartTagInfoParser;
     const auto tag = Create(coclass::SorvaneReportSmartTagInfoParser);
     Call(tag, &Parser::Init, Exchange({.query = query}).request());
-    if (const auto logons = Get(tag, &Parser::get_ConnectionInfos))
+    if (const auto logons = Get(tag, &Parser::get_ConnectionInfos)) {
         Call(control, &ISorvaneReportServerControl::put_DatabaseLogOnInfos, logons);
-    if (const auto fields = Get(tag, &Parser::get_ParameterFields))
+    }
+    if (const auto fields = Get(tag, &Parser::get_ParameterFields)) {
         Call(control, &ISorvaneReportServerControl::put_ParameterFields, fields);
-    if (const auto viewer = TryQuery<ISorvaneReportPartsViewer>(&control))
+    }
+    if (const auto viewer = TryQuery<ISorvaneReportPartsViewer>(&control)) {
         Call(viewer, &ISorvaneReportPartsViewer::put_ReportParts, Get(tag, &Parser::get_ReportParts));
+    }
 }
 
 std::vector<std::string> ImageQueries(const std::string& page) {
     constexpr std::string_view kKey = "dynamicimage=";
     std::vector<std::string> queries;
-    for (size_t start = page.find(kKey); start != std::string::npos; start = page.find(kKey, start + 1))
+    for (size_t start = page.find(kKey); start != std::string::npos; start = page.find(kKey, start + 1)) {
         queries.push_back(page.substr(start, page.find('"', start) - start));
+    }
     return queries;
 }
 

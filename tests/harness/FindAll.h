@@ -11,8 +11,9 @@ namespace orvelline::test {
 inline std::string FindAll(const Visit& visit, const std::string& pattern) {
     const std::regex expression(pattern);
     std::string found;
-    for (std::sregex_iterator match(visit.body().begin(), visit.body().end(), expression), end; match != end; ++match)
+    for (std::sregex_iterator match(visit.body().begin(), visit.body().end(), expression), end; match != end; ++match) {
         found += (found.empty() ? "" : " ") + match->str(1);
+    }
     return found;
 }
 

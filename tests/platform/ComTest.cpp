@@ -115,8 +115,9 @@ TEST(Dispatch, ServesAScript) {
         {u"Partner", DISPATCH_PROPERTYPUT, {MakeEnumerator({})}, Refusal(DISP_E_TYPEMISMATCH)},
     };
     const ComPtr<IGadget> gadget = Make<Gadget>();
-    for (const auto& step : steps)
+    for (const auto& step : steps) {
         EXPECT_EQ(Script(*gadget, step.member, step.flags, step.arguments), step.answer) << "step " << &step - steps;
+    }
     EXPECT_EQ(Script(*gadget, u"Subtract", kCall, {u"3,5"}, 1031), "2.5");
 }
 

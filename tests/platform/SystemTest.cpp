@@ -16,8 +16,9 @@ TEST(Text, Utf8SurvivesARoundTripAndDamageIsMarked) {
     EXPECT_EQ(FromUtf8("aé€😀"), u"aé€😀");
     EXPECT_EQ(ToUtf8(u"\xD83Dx\xDE00"), "\uFFFDx\uFFFD");
     EXPECT_EQ(FromUtf8("\xE2\x82x"), u"\uFFFDx");
-    for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\x80"})
+    for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\x80"}) {
         EXPECT_FALSE(IsValidUtf8(bad));
+    }
 }
 
 TEST(Text, CaseIsFoldedBeyondAscii) {
@@ -111,8 +112,9 @@ TEST_F(Files, ALinkCanBeRefusedAndIsNotListed) {
 
 TEST_F(Files, ThreadsThatAppendWriteOnePreamble) {
     std::vector<std::jthread> writers(8);
-    for (auto& writer : writers)
+    for (auto& writer : writers) {
         writer = std::jthread([&] { EXPECT_EQ(AppendToFile(at(u"log"), "x", "start "), S_OK); });
+    }
     writers.clear();
     EXPECT_EQ(ReadWholeFile(at(u"log"), bytes_), S_OK);
     EXPECT_EQ(bytes_, "start xxxxxxxx");

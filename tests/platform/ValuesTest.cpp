@@ -92,8 +92,9 @@ TEST(Conversion, ReadsOtherSpellingsAndRoundsAHalfToEven) {
         {u"Feb 3, 2001 3 PM", VT_DATE, 1033, "03/02/2001 15:00:00"},
         {ComPtr<IGadget>(Make<Gadget>(u"42")), VT_I4, 1033, "42"},
     };
-    for (const auto& [value, type, lcid, british] : cases)
+    for (const auto& [value, type, lcid, british] : cases) {
         EXPECT_EQ(ToUtf8(value.tryChangeType(type, lcid).value_or(u"refused").toString(2057)), british);
+    }
 }
 
 TEST(Conversion, TellsBadTextFromTooLarge) {
@@ -119,8 +120,9 @@ TEST(Conversion, TellsBadTextFromTooLarge) {
         {1e15, VT_CY, DISP_E_OVERFLOW},
         {3e6, VT_DATE, DISP_E_OVERFLOW},
     };
-    for (const auto& each : cases)
+    for (const auto& each : cases) {
         EXPECT_EQ(FailureOf([&] { each.value.changeType(each.type, 1033); }).hr, each.hr) << "case " << &each - cases;
+    }
 }
 
 TEST(Calendar, CountsFromDayZeroInBothDirections) {
@@ -136,10 +138,12 @@ TEST(Calendar, CountsFromDayZeroInBothDirections) {
 
 TEST(Calendar, RefusesWhatIsNoDate) {
     for (const CalendarTime& time :
-         {CalendarTime{99, 1, 1}, {2001, 13, 1}, {2001, 1, 0}, {1900, 2, 29}, {2001, 1, 1, 24}})
+         {CalendarTime{99, 1, 1}, {2001, 13, 1}, {2001, 1, 0}, {1900, 2, 29}, {2001, 1, 1, 24}}) {
         EXPECT_FALSE(ToOleDate(time));
-    for (const DATE date : {-657435.0, 2958466.0, 1e300, std::numeric_limits<DATE>::quiet_NaN()})
+    }
+    for (const DATE date : {-657435.0, 2958466.0, 1e300, std::numeric_limits<DATE>::quiet_NaN()}) {
         EXPECT_FALSE(FromOleDate(date));
+    }
 }
 
 }  // namespace

@@ -125,8 +125,9 @@ TEST(XmlPasswords, AreReadInTheOlderForms) {
 TEST(XmlObjects, AreMadeOnlyOfListedClasses) {
     EXPECT_TRUE(TryQuery<IPropertyBag>(CreateObjectFromTypeName(u"SorvaneReports.propertybag")));
     for (StringView name :
-         {u"SorvaneReports.XmlSerializer", u"SorvaneReports.SorvaneImageCleaner", u"Other.Shell", u""})
+         {u"SorvaneReports.XmlSerializer", u"SorvaneReports.SorvaneImageCleaner", u"Other.Shell", u""}) {
         EXPECT_EQ(FailureOf([&] { CreateObjectFromTypeName(name); }).hr, CO_E_CLASSSTRING) << ToUtf8(name);
+    }
 }
 
 TEST(XmlObjects, ListTheInterfacesThatTheyAnswer) {

@@ -51,8 +51,9 @@ TEST(Dll, RegistersItsClassesAndTypeLibraryAndLeavesNothingBehind) {
     for (const auto& [key, text, name] : values) EXPECT_EQ(ClassesValue(key, name), "absent") << ToUtf8(key);
     for (const ClassTable* classes : {&ModuleClasses(), &engine::EngineClasses()}) {
         for (const ClassEntry& entry : classes->entries()) {
-            for (const String& key : {entry.progId(), entry.versionedProgId(), u"CLSID\\" + ToString(entry.clsid)})
+            for (const String& key : {entry.progId(), entry.versionedProgId(), u"CLSID\\" + ToString(entry.clsid)}) {
                 EXPECT_EQ(ClassesValue(key), "absent") << ToUtf8(key);
+            }
         }
     }
 }
@@ -64,8 +65,9 @@ TEST(Dll, NamesItselfInItsVersionResource) {
     auto entry = [&](const std::wstring& name) -> std::wstring {
         void* text = nullptr;
         UINT length = 0;
-        if (!VerQueryValueW(block.data(), (L"\\StringFileInfo\\040904B0\\" + name).c_str(), &text, &length))
+        if (!VerQueryValueW(block.data(), (L"\\StringFileInfo\\040904B0\\" + name).c_str(), &text, &length)) {
             return L"absent";
+        }
         return length > 0 ? static_cast<wchar_t*>(text) : L"";
     };
     EXPECT_EQ(entry(L"FileDescription"), L"Orvelline Module");

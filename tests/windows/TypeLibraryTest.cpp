@@ -130,8 +130,9 @@ TEST_P(TypeLibrary, EachMemberReachesItsSlotByNameWithItsTypes) {
 
     const std::vector<Function> functions = FunctionsOf(dual);
     size_t accessors = 0;
-    for (const DispatchMember& member : table.members())
+    for (const DispatchMember& member : table.members()) {
         accessors += !!member.method.call + !!member.get.call + !!member.put.call;
+    }
     EXPECT_EQ(functions.size(), accessors);
 
     const SlotProbe probe(target.get(), kDispatchSlots + functions.size());
@@ -148,8 +149,9 @@ TEST_P(TypeLibrary, EachMemberReachesItsSlotByNameWithItsTypes) {
 
         // A null object converts to no value, and a number to no object, so a parameter of the wrong sort fails.
         std::vector<VARIANT> arguments;
-        for (const VARTYPE type : function.inputs)
+        for (const VARTYPE type : function.inputs) {
             arguments.insert(arguments.begin(), {type == VT_VARIANT ? VT_ERROR : type});
+        }
         const DISPPARAMS parameters{arguments.data(), nullptr, static_cast<uint32_t>(arguments.size()), 0};
         DispatchCall call(parameters, 1033);
         SlotProbe::called = 0;

@@ -7,8 +7,9 @@ namespace orvelline {
 std::vector<ReportPart> ReadReportPartIDs(IReportPartIDs& ids) {
     std::vector<ReportPart> parts;
     for (const auto& id : Items(ids)) {
-        if (id)
+        if (id) {
             parts.push_back({Get(id, &IReportPartID::getName).str(), Get(id, &IReportPartID::getDataContext).str()});
+        }
     }
     return parts;
 }

@@ -133,8 +133,9 @@ void ISorvaneServerControlImpl::handlePostedEvent() {
 }
 
 void ISorvaneServerControlImpl::respond(IHtmlTextWriter* externalWriter) {
-    if (deviceAdaptor_ && isOwnPage_ && !externalWriter)
+    if (deviceAdaptor_ && isOwnPage_ && !externalWriter) {
         deviceAdaptor_->setResponseContentType(*response_, session_.get());
+    }
     preRender();
     if (responseFinished_) return;
     storeViewState();
@@ -235,9 +236,10 @@ const String& ISorvaneServerControlImpl::getImageDirectory() {
 }
 
 bool ISorvaneServerControlImpl::getEncodeHTMLForSingleLineFieldObjects() {
-    if (!encodesHtml_)
+    if (!encodesHtml_) {
         encodesHtml_ =
             !EqualsIgnoreCase(ReadViewerRegistryString(u"EncodeHTMLForSingleLineFieldObjects").value_or(u"yes"), u"no");
+    }
     return *encodesHtml_;
 }
 

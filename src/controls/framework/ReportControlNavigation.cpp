@@ -12,8 +12,9 @@ void ISorvaneReportServerControlImpl::handleSorvaneEvent(StringView argument) {
         if (prompt == u"logon") readLogonPromptAnswers();
         if (prompt == u"param") readParameterPromptAnswers();
         // Switching to the report once more would drop the answers.
-        if (!pending_.objectName.empty())
+        if (!pending_.objectName.empty()) {
             navigateToReportPart(pending_, reportSourceChanged_ ? SourceSwitch::AlreadyMade : SourceSwitch::Announced);
+        }
     } else if (event.contains(u"navbookmark")) {
         onNavigateToReportPartBookmark(event);
     }

@@ -28,8 +28,9 @@ void AddAnswer(IParameterField& field, const String& answer, LCID locale) {
     const auto values = Get(field, &IParameterField::getCurrentValues);
     const bool isList = Get(field, &IParameterField::getAllowMultipleValues);
     try {
-        for (const String& item : isList ? SplitTokens(answer, u"_srMULT_") : std::vector{answer})
+        for (const String& item : isList ? SplitTokens(answer, u"_srMULT_") : std::vector{answer}) {
             ParsePromptValue(&field, values.get(), item, locale);
+        }
     } catch (const _com_error&) {
         // What cannot be read is no answer, and a field that stays without one brings the prompt back.
     }
@@ -88,8 +89,9 @@ ComPtr<IParameterFields> ISorvaneReportServerControlImpl::resetParameterFields()
     auto fields = Get(current, &IParameterFields::Clone, true);
     if (!fields) Raise(E_POINTER);
     for (const auto& item : Items(*fields)) {
-        if (const auto field = TryQuery<IParameterField>(item))
+        if (const auto field = TryQuery<IParameterField>(item)) {
             Call(field, &IParameterField::putCurrentValues, nullptr);
+        }
     }
     MergeUserDefinedParameters(userParameters_.get(), *fields);
     getReportAgent().setParameterFields(fields.get());

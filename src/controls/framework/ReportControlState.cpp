@@ -37,8 +37,9 @@ void ISorvaneReportServerControlImpl::loadViewState(const Bag& state) {
     if (state) {
         if (state.contains(kSourceChangedKey)) {
             reportSourceChanged_ = state.getBool(kSourceChangedKey);
-            for (StringView key : {kLogOnInfosKey, kSelectionFormulaKey, kParameterFieldsKey, kViewTimeFormulaKey})
+            for (StringView key : {kLogOnInfosKey, kSelectionFormulaKey, kParameterFieldsKey, kViewTimeFormulaKey}) {
                 getPropertyTable().remove(key);
+            }
         }
         getReportAgent().loadReportState(state.getBag(kAgentStateKey));
         pending_ = {state.getString(kPendingUriKey).str(), state.getString(kPendingDataContextKey).str(),
@@ -145,8 +146,9 @@ void ISorvaneReportServerControlImpl::refreshInternal() {
     NameFailure(u"refreshInternal failed", [&] {
         ReportAgentBase& agent = getReportAgent();
         if (!reuseParameterValuesOnRefresh_) {
-            if (const auto state = agent.getReportStateInfo())
+            if (const auto state = agent.getReportStateInfo()) {
                 Call(state, &IReportStateInfo::putParameterFields, nullptr);
+            }
             if (!resetParameterFields()) agent.setParameterFields(userParameters_.get());
         }
         agent.refreshReport();

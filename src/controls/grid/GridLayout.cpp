@@ -25,8 +25,9 @@ ComPtr<IStrings> ColumnCaptions(const ComPtr<IRowset>& rows, LCID locale) {
     if (!fields || Get(fields, &IFields::get_Count) <= 0) return nullptr;
 
     auto captions = Create(coclass::Strings);
-    for (const auto& field : Items(*fields))
+    for (const auto& field : Items(*fields)) {
         Call(captions, &IStrings::Add, Get(field, &IField::getDisplayName, locale));
+    }
     return captions;
 }
 

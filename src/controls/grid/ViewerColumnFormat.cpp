@@ -59,8 +59,9 @@ void ViewerColumnFormat::save(const XmlElement& element, ISerializationContext* 
 }
 
 void ViewerColumnFormat::load(const XmlElement& element, ISerializationContext*) {
-    for (const TextProperty& property : kProperties)
+    for (const TextProperty& property : kProperties) {
         Call(this, property.put, ReadStringProperty(element, property.name));
+    }
 }
 
 }  // namespace orvelline

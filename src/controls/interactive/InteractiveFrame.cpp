@@ -68,8 +68,9 @@ void ISorvaneReportInteractiveViewerImpl::render(IHtmlTextWriter& writer) {
 void ISorvaneReportInteractiveViewerImpl::renderIncludes(IHtmlTextWriter& writer) const {
     WideStringBuilder html;
     html << styleSheetLink();
-    for (const StringView script : {u"search.js", u"fw_menu.js"})
+    for (const StringView script : {u"search.js", u"fw_menu.js"}) {
         html << u"<script language=\"JavaScript\" src=\"" << kScriptFolder << script << u"\"></script>\r\n";
+    }
     WriteHtml(writer, html);
 }
 
@@ -128,8 +129,9 @@ void ISorvaneReportInteractiveViewerImpl::renderPageArea(IHtmlTextWriter& writer
     const int32_t pageHeight = options_.isDisplayPage ? renderPage(writer, area) : 0;
     WriteHtml(writer, u"</div></td></tr>\r\n");
 
-    if (hasToolbars && hasPageBottomToolbar_ && options_.hasPageNavigationButtons && pageHeight > 0)
+    if (hasToolbars && hasPageBottomToolbar_ && options_.hasPageNavigationButtons && pageHeight > 0) {
         renderBottomToolbarRow(writer, Saturate(int64_t{area.top} + pageHeight + kPageBottomGap));
+    }
     WriteHtml(writer, u"</table>\r\n");
 }
 

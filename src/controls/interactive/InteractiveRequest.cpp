@@ -24,8 +24,9 @@ void ISorvaneReportInteractiveViewerImpl::loadViewState(const Bag& state) {
     if (!state) return;
     isWizardShown_ = state.getBool(kWizardShownKey, isWizardShown_);
     if (canUseWizard()) {
-        if (const Bag wizardState = state.getBag(kWizardStateKey))
+        if (const Bag wizardState = state.getBag(kWizardStateKey)) {
             Call(wizard_, &Wizard::LoadViewState, wizardState.get());
+        }
     }
     setFirstPageHit(false);
 }

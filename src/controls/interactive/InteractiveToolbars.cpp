@@ -18,8 +18,9 @@ constexpr double kMenuDrop = 12;
 
 void ISorvaneReportInteractiveViewerImpl::createToolbar() {
     ISorvaneReportViewerImpl::createToolbar();
-    if (hasBooleanSearchButton_)
+    if (hasBooleanSearchButton_) {
         ToolbarBuilder(*toolbar_).addButton({.id = kToggleWizardCommand, .image = u"closed.gif"});
+    }
     if (showsCredits_ || resultsExport_) return;
 
     createTopToolbar();

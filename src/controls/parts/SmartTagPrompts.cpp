@@ -60,8 +60,9 @@ private:
     size_t valueLength() {
         if (rest_.front() == u'"' && mayHaveClosingQuote_) {
             for (size_t end = 2; end <= rest_.size(); ++end) {
-                if (rest_[end - 1] == u'"' && (end == rest_.size() || rest_[end] == u',' || rest_[end] == u';'))
+                if (rest_[end - 1] == u'"' && (end == rest_.size() || rest_[end] == u',' || rest_[end] == u';')) {
                     return end;
+                }
             }
             mayHaveClosingQuote_ = false;
         }

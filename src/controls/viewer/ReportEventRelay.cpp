@@ -28,8 +28,9 @@ constexpr RelayedEvent kRelayedEvents[] = {
 }  // namespace
 
 IDispatch* ReportEventRelay::sink() {
-    if (!sink_ && owner_.wasEverConnected())
+    if (!sink_ && owner_.wasEverConnected()) {
         sink_ = MakeEventSink(IRenderEvents::iid, [this](DISPID event, DispatchCall& call) { forward(event, call); });
+    }
     return sink_.get();
 }
 

@@ -29,8 +29,9 @@ ViewList::Item ViewList::item(int32_t index) const {
 ComPtr<IStrings> ViewList::buildViewList() const {
     return NameFailure(u"buildViewList failed", [&] {
         auto names = Create(coclass::Strings);
-        for (int32_t index = 0, end = count(); index < end; ++index)
+        for (int32_t index = 0, end = count(); index < end; ++index) {
             Call(names, &IStrings::Add, entry(index).getString(kNameKey));
+        }
         return names;
     });
 }

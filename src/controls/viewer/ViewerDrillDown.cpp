@@ -75,8 +75,9 @@ void ISorvaneReportViewerImpl::onSubreportDrillDownInternal(const EventArgumentM
         const String& text = event.getValue(u"subrpt");
         if (text.empty()) return;
         const SubreportPlace place = ParseSubreportPlace(text);
-        if (FireHandledEvent(*events(), ViewerEvent::OnDrilldownSubreport, place.name, place.x, place.y, place.page))
+        if (FireHandledEvent(*events(), ViewerEvent::OnDrilldownSubreport, place.name, place.x, place.y, place.page)) {
             return;
+        }
         showView({nullptr, MakeSubreportContext(place, pageAgent_.getViewContext())}, 1);
         addViewListItem(event.getValue(kDrillNameKey));
     });

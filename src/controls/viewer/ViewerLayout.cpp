@@ -54,8 +54,9 @@ void ISorvaneReportViewerImpl::updateSize() {
                 width_ = kLoneTreeWidth;
             }
         }
-        if (height_ == 0 || options_.isBestFitPage)
+        if (height_ == 0 || options_.isBestFitPage) {
             height_ = Sum(pageAgent_.getPageHeight(), options_.isDisplayToolbar ? kToolbarHeight : 0);
+        }
     });
 }
 

@@ -24,8 +24,9 @@ void PlaceToolbar(IToolbar& toolbar) {
 void KeepOnlyWhatPhonesCanUse(ViewerOptions& options) {
     for (VARIANT_BOOL* option :
          {&options.hasToggleGroupTreeButton, &options.hasExportButton, &options.hasPrintButton, &options.hasViewList,
-          &options.hasGotoPageButton, &options.hasSearchButton, &options.hasZoomFactorList})
+          &options.hasGotoPageButton, &options.hasSearchButton, &options.hasZoomFactorList}) {
         *option = VARIANT_FALSE;
+    }
 }
 
 // The image has the button's name, followed by "d" when it is greyed.

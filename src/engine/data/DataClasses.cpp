@@ -10,8 +10,9 @@ std::vector<ClassEntry> DataClasses() {
     };
     for (const auto& part :
          {BagClasses(), StringClasses(), ConnectionClasses(), FieldClasses(), ParameterClasses(), GroupClasses(),
-          ContextClasses(), RequestClasses(), ExportClasses(), PartClasses(), WriterClasses(), SerializerClasses()})
+          ContextClasses(), RequestClasses(), ExportClasses(), PartClasses(), WriterClasses(), SerializerClasses()}) {
         all.insert(all.end(), part.begin(), part.end());
+    }
     return all;
 }
 

@@ -110,8 +110,9 @@ private:
         const auto found = entries_.find(ViewOf(key));
         if (found == entries_.end() || found->second.empty()) return {};
         const VARIANT& value = found->second.get();
-        if ((value.vt == VT_DISPATCH ? VT_UNKNOWN : value.vt) != kind)
+        if ((value.vt == VT_DISPATCH ? VT_UNKNOWN : value.vt) != kind) {
             RaiseComposedError(DISP_E_TYPEMISMATCH, u"The entry \"" + found->first + u"\" is of another kind.");
+        }
         return value;
     }
 

@@ -40,15 +40,17 @@ public:
 
     HRESULT COMCALL getDataContext(BSTR* context) noexcept override {
         return Answer(context, [&] {
-            for (const auto& id : items())
+            for (const auto& id : items()) {
                 if (id) return Get(id, &IReportPartID::getDataContext);
+            }
             return Bstr();
         });
     }
     HRESULT COMCALL putDataContext(BSTR context) noexcept override {
         return Boundary([&] {
-            for (const auto& id : items())
+            for (const auto& id : items()) {
                 if (id) Call(id, &IReportPartID::putDataContext, context);
+            }
         });
     }
 };

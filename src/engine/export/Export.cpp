@@ -10,8 +10,9 @@ std::string Export(const ReportView& view, const ReportLocale& locale, IExportOp
     ExportedPages pages{view, locale, 1, view.pageCount()};
     if (const auto range = Get(options, &IExportOptions::getFormatOptions)) {
         pages.first = std::max(1, Get(range, &IPageRangeOptions::getFirstPage));
-        if (const int32_t last = Get(range, &IPageRangeOptions::getLastPage); last > 0)
+        if (const int32_t last = Get(range, &IPageRangeOptions::getLastPage); last > 0) {
             pages.last = std::min(last, pages.last);
+        }
     }
     if (pages.first > pages.last) {
         RaiseComposedError(E_INVALIDARG,

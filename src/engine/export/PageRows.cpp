@@ -13,8 +13,9 @@ Row WideRow(const Page& page, RowStyle style, const String& text) {
 
 Row EvenRow(const Page& page, RowStyle style, const std::vector<Cell>& values) {
     Row row{style, {}};
-    for (const Cell& value : values)
+    for (const Cell& value : values) {
         row.cells.push_back({value, 1, TableWidth(page) / static_cast<int>(values.size())});
+    }
     return row;
 }
 
@@ -43,8 +44,9 @@ Row TableRow(const Page& page, const Section& section) {
 
 std::vector<Row> TitleRows(const Page& page, const Section& section) {
     std::vector<Row> rows;
-    for (const ReportObject& object : section.objects)
+    for (const ReportObject& object : section.objects) {
         rows.push_back(WideRow(page, rows.empty() ? RowStyle::Title : RowStyle::Plain, object.value.text));
+    }
     return rows;
 }
 
@@ -61,8 +63,9 @@ std::vector<Row> CrosstabRows(const Page& page, const Crosstab& crosstab) {
 
 std::vector<Row> ChartRows(const Page& page, const Chart& chart) {
     std::vector<Row> rows{WideRow(page, RowStyle::Total, chart.title)};
-    for (const Chart::Bar& bar : chart.bars)
+    for (const Chart::Bar& bar : chart.bars) {
         rows.push_back(EvenRow(page, RowStyle::Plain, {Cell{bar.group.name}, bar.value}));
+    }
     return rows;
 }
 

@@ -47,8 +47,9 @@ std::string Encode(StringView text) {
 
 double WidthOf(std::string_view bytes, const TextStyle& style) {
     double thousandths = 0;
-    for (char c : bytes)
+    for (char c : bytes) {
         thousandths += c >= ' ' && c <= '~' ? (style.bold ? kBoldWidths : kRegularWidths)[c - ' '] : kOtherWidth;
+    }
     return thousandths * style.size / 1000;
 }
 

@@ -36,9 +36,10 @@ TypedData DataOf(const Cell& cell) {
         if (IsNumeric(cell.type)) return {"Number", NumberText(number), "#,##0" + fraction};
         if (cell.type == FieldType::Boolean) return {"Boolean", number != 0 ? "1" : "0", "General"};
         if (cell.type == FieldType::Time) return {"Number", NumberText(number), "hh:mm:ss"};
-        if (number >= kFirstDate)
+        if (number >= kFirstDate) {
             return {"DateTime", IsoDateTime(number),
                     cell.type == FieldType::Date ? "yyyy\\-mm\\-dd" : "yyyy\\-mm\\-dd\\ hh:mm:ss"};
+        }
     }
     return {"String", XmlText(cell.text), "@"};
 }
@@ -80,8 +81,9 @@ public:
             "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
             "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\r\n"
             R"(<Styles><Style ss:ID="Default" ss:Name="Normal"><Alignment/><Font/><Interior/><NumberFormat/></Style>)";
-        for (size_t i = 0; i < styles_.size(); ++i)
+        for (size_t i = 0; i < styles_.size(); ++i) {
             xml += "<Style ss:ID=\"s" + std::to_string(i) + "\">" + styles_[i] + "</Style>";
+        }
         return xml + "</Styles>\r\n<Worksheet ss:Name=\"Report\"><Table>\r\n" + table_ +
                "</Table></Worksheet></Workbook>\r\n";
     }
@@ -129,8 +131,9 @@ std::string WriteRecordWorkbook(const ExportedPages& pages) {
 
     row.style = RowStyle::Plain;
     for (size_t record = pages.firstRecord(); record < pages.endRecord(); ++record) {
-        for (size_t field = 0; field < fields.size(); ++field)
+        for (size_t field = 0; field < fields.size(); ++field) {
             row.cells[field].value = pages.view.group().cell(record, field);
+        }
         sheet.addRow(row);
     }
     return sheet.workbook();

@@ -32,8 +32,9 @@ struct Rectangle {
 // From the back to the front; the first is the whole picture.
 std::vector<Rectangle> RectanglesOf(const Chart& chart) {
     std::vector<Rectangle> rectangles = {{{0, 0, chart.width, chart.height}, kPaper}};
-    for (const Chart::Tick& tick : chart.ticks)
+    for (const Chart::Tick& tick : chart.ticks) {
         rectangles.push_back({{chart.plot.x, tick.y, chart.plot.width, 1}, kGridLine});
+    }
     for (const Chart::Bar& bar : chart.bars) rectangles.push_back({bar.box, bar.box.y < chart.zeroY ? kGain : kLoss});
     rectangles.push_back({{chart.plot.x, chart.zeroY, chart.plot.width, 1}, kAxis});
     return rectangles;

@@ -120,8 +120,9 @@ private:
             html_ << u"<th";
             writeClass(Get(grid_, &IGridContent::getCaptionStyleClass));
             html_ << Raw(column.isNumeric ? u" align=\"right\">" : u" align=\"left\">");
-            if (const auto index = static_cast<size_t>(column.index); index < texts.size())
+            if (const auto index = static_cast<size_t>(column.index); index < texts.size()) {
                 html_ << Escaped(texts[index]);
+            }
             html_ << u"</th>";
         }
         html_ << u"</tr></thead>\n";
@@ -130,8 +131,9 @@ private:
     String textOf(const ShownColumn& column) const {
         const LCID locale = out_.settings.locale;
         if (!column.pattern.empty()) {
-            if (auto text = FormatByPattern(Get(rows_, &IRowset::getValue, column.index), column.pattern, locale))
+            if (auto text = FormatByPattern(Get(rows_, &IRowset::getValue, column.index), column.pattern, locale)) {
                 return std::move(*text);
+            }
         }
         return Get(rows_, &IRowset::getDisplayText, column.index, locale).str();
     }

@@ -27,8 +27,9 @@ StringView InputTypeOf(ValueType type) {
 
 String InputText(const Variant& value, ValueType type) {
     if (type == ValueType::Boolean) return value.toBool() ? u"true" : u"false";
-    if (type != ValueType::Date && type != ValueType::Time && type != ValueType::DateTime)
+    if (type != ValueType::Date && type != ValueType::Time && type != ValueType::DateTime) {
         return value.toString(kAmericanEnglish);
+    }
 
     const CalendarTime moment = FromOleDate(value.toDouble()).value_or(CalendarTime());
     const String date = FromUtf8(IsoDate(moment));
@@ -56,8 +57,9 @@ public:
         const Bstr prompt = Get(field, &IParameterField::getPromptText);
         title_ = prompt.empty() ? Get(field, &IField::getName).str() : prompt.str();
         for (const auto& item : Items(*Get(field, &IParameterField::getDefaultValues))) {
-            if (Variant value = ValueOf(TryQuery<IDiscreteValue>(item)); HasValue(value))
+            if (Variant value = ValueOf(TryQuery<IDiscreteValue>(item)); HasValue(value)) {
                 choices_.push_back(std::move(value));
+            }
         }
         if (type_ == ValueType::Boolean) choices_ = {Variant(true), Variant(false)};
         onlyChoices_ =
@@ -77,8 +79,9 @@ public:
             writeQuestion();
         } else {
             // The control ignores an answer for a parameter that has a value.
-            for (const auto& value : current)
+            for (const auto& value : current) {
                 html_ << u"<div class=\"srgiven\">" << Escaped(describe(value)) << u"</div>\n";
+            }
         }
         html_ << u"</fieldset>\n";
     }
@@ -101,8 +104,9 @@ private:
         const auto& words = texts_.parameters;
         const bool range = Get(field_, &IParameterField::getAllowRangeValues);
         if (several_ && onlyChoices_ && !range) {
-            for (const Variant& choice : choices_)
+            for (const Variant& choice : choices_) {
                 writeCheckBox(u"srchoice", InputText(choice, type_), displayText(choice));
+            }
         } else {
             if (range) {
                 writeBound(words.from, minimum_);

@@ -105,8 +105,9 @@ private:
                 const Raw tag(IsHeading(*row[column]) ? u"th" : u"td");
                 const bool numeric = column < model.size() && IsNumeric(model[column]->value.type);
                 html_ << u"<" << tag;
-                if (column + 1 == row.size() && row.size() < columns)
+                if (column + 1 == row.size() && row.size() < columns) {
                     html_ << u" colspan=\"" << columns - column << u"\"";
+                }
                 html_ << Raw(numeric ? u" align=\"right\">" : u" align=\"left\">");
                 writeText(*row[column]);
                 html_ << u"</" << tag << u">";

@@ -243,8 +243,9 @@ private:
     }
 
     String addressOf(IToolbarComboBoxControl& menu, int32_t index, StringView item) const {
-        if (!Get(menu, &IToolbarComboBoxControl::getIsScriptLink))
+        if (!Get(menu, &IToolbarComboBoxControl::getIsScriptLink)) {
             return link_.href(CommandOf(menu).add(u"index", ToString(index)));
+        }
         return ProtectScriptAddress(Get(menu, &IToolbarComboBoxControl::getLinkPrefix).str() + ScriptString(item) +
                                     Get(menu, &IToolbarComboBoxControl::getLinkSuffix).str());
     }

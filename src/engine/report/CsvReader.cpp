@@ -47,8 +47,9 @@ std::string_view CsvReader::takePlainCell() {
 
 std::string_view CsvReader::takeQuotedCell() {
     size_t close = rest_.find('"', 1);
-    while (close != std::string_view::npos && rest_.substr(close).starts_with("\"\""))
+    while (close != std::string_view::npos && rest_.substr(close).starts_with("\"\"")) {
         close = rest_.find('"', close + 2);
+    }
     if (close == std::string_view::npos) fail(u"a quoted value is never closed");
 
     const std::string_view cell = rest_.substr(1, close - 1);

@@ -184,9 +184,10 @@ std::optional<size_t> Definition::findParameter(StringView parameterName) const 
 
 const SubreportDefinition& Definition::subreport(StringView subreportName) const {
     const std::optional<size_t> index = FindNamed(subreports, subreportName);
-    if (!index)
+    if (!index) {
         RaiseComposedError(kNotInReport,
                            u"The report " + Quoted(name) + u" has no subreport " + Quoted(subreportName) + u".");
+    }
     return subreports[*index];
 }
 

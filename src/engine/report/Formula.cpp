@@ -125,8 +125,9 @@ private:
         const size_t start = skipBlanks();
         if (take(u"{?")) return parameter(start);
         if (rest().starts_with(u'{')) return field();
-        if (rest().starts_with(u'\'') || rest().starts_with(u'"'))
+        if (rest().starts_with(u'\'') || rest().starts_with(u'"')) {
             return Constant(FieldType::Text, ToUtf8(quotedText()));
+        }
         if (takeKeyword(u"true")) return Constant(FieldType::Boolean, 1.0);
         if (takeKeyword(u"false")) return Constant(FieldType::Boolean, 0.0);
 

@@ -38,8 +38,9 @@ Position Group::path() const {
 
 GroupIdentity Group::identity() const {
     GroupIdentity identity{path(), name(), {}};
-    for (Group group = *this; group.level_ > 0; group = group.parent())
+    for (Group group = *this; group.level_ > 0; group = group.parent()) {
         identity.namePath.insert(0, u"/" + group.name());
+    }
     return identity;
 }
 
@@ -75,9 +76,10 @@ std::optional<Group> Group::find(const Position& path) const {
 
 Group Group::at(const Position& path) const {
     std::optional<Group> group = find(path);
-    if (!group)
+    if (!group) {
         RaiseComposedError(kNotInReport, u"The report " + Quoted(definition().name) + u" has no group " +
                                              Quoted(PositionText(path)) + u".");
+    }
     return std::move(*group);
 }
 

@@ -144,8 +144,9 @@ private:
         section.objects.push_back(Label(ReportObjectKind::Text, u"Title", definition_.title, false));
         if (!drilled) return;
         String names = top_.name();
-        for (Group group = top_.parent(); group.level() > 0; group = group.parent())
+        for (Group group = top_.parent(); group.level() > 0; group = group.parent()) {
             names.insert(0, group.name() + u" / ");
+        }
         section.objects.push_back(Label(ReportObjectKind::Text, u"Subtitle", names, false));
     }
 

@@ -42,14 +42,16 @@ int32_t ReportView::pageOfGroup(const Position& path) const {
     const Position own = group_.path();
     const auto [ownEnd, targetEnd] = std::mismatch(own.begin(), own.end(), path.begin(), path.end());
     if (targetEnd == path.end()) return 1;  // the view's own group, or one around it
-    if (ownEnd != own.end())
+    if (ownEnd != own.end()) {
         RaiseComposedError(kNotInReport, u"The group " + Quoted(PositionText(path)) + u" is not part of this view.");
+    }
     return pageOfRecord(target.firstRecord() - group_.firstRecord());
 }
 
 ReportView::Place ReportView::placeOfRecord(size_t record) const {
-    if (record >= group_.recordCount())
+    if (record >= group_.recordCount()) {
         RaiseComposedError(kNotInReport, FromUtf8("There is no record " + std::to_string(record) + "."));
+    }
     const Position position = group_.positionOf(record);
     return FindSection(page(pageOfRecord(record)), [&](const Section& section) { return section.position == position; })
         .value();

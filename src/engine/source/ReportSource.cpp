@@ -32,8 +32,9 @@ private:
 
 ComPtr<ITotallerNodeID> BarAt(const ReportView& view, int32_t page, int32_t x, int32_t y) {
     const std::optional<Group> group = view.groupAt(page, x, y);
-    if (!group)
+    if (!group) {
         RaiseComposedError(kNotInReport, u"No bar of a chart lies at " + ToString(x) + u"-" + ToString(y) + u".");
+    }
     return MakeTotallerNodeID(*group);
 }
 
@@ -83,8 +84,9 @@ HRESULT COMCALL ReportSource::getPromptParameterFields(IPromptingRequestInfo* re
                                                        IParameterFields** fields) noexcept {
     return Answer(fields, [&] {
         auto prompts = Create(coclass::ParameterFields);
-        for (const String& name : promptedReports(request))
+        for (const String& name : promptedReports(request)) {
             AddParameterPrompts(*prompts, *report_.definition(name), name);
+        }
         return prompts;
     });
 }

@@ -19,8 +19,9 @@ String TextOf(const VARIANT& variant) {
 HRESULT COMCALL ReportSourceFactory::createReportSource(VARIANT report, VARIANT, BSTR, VARIANT locale,
                                                         IReportSource** source) noexcept {
     return Answer(source, [&]() -> ComPtr<IReportSource> {
-        if (const String name = TextOf(report); !name.empty())
+        if (const String name = TextOf(report); !name.empty()) {
             return Make<ReportSource>(OpenReport(name, TextOf(locale)));
+        }
         const Variant given = Variant::Dereference(report);
         if (const auto document = TryQuery<IReportDocument>(given.object())) {
             const ComPtr<IReportSource> its = Get(document, &IReportDocument::getReportSource);

@@ -156,8 +156,9 @@ private:
 }  // namespace
 
 ComPtr<IRowset> MakeRecordRowset(const Group& scope, const Group& found, const RowsetRequest& request) {
-    if (scope.run().table != found.run().table)
+    if (scope.run().table != found.run().table) {
         RaiseComposedError(kBadReportFile, u"The report's data changed while it was being searched.");
+    }
     const Group root = scope.at({});
     const auto foundFrom = [&](size_t record) {
         return record < root.recordCount() ? found.recordOfRow(root.run().selection->row(record)) : found.recordCount();

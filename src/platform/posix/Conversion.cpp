@@ -61,8 +61,9 @@ auto WithIntegerType(VARTYPE type, Use use) {
 template <class T>
 T Round(Number number) {
     const Number rounded = std::nearbyint(number);
-    if (rounded >= std::numeric_limits<T>::min() && rounded <= std::numeric_limits<T>::max())
+    if (rounded >= std::numeric_limits<T>::min() && rounded <= std::numeric_limits<T>::max()) {
         return static_cast<T>(rounded);
+    }
     Fail(DISP_E_OVERFLOW);
 }
 
@@ -165,8 +166,9 @@ Variant Convert(Variant source, LCID lcid, uint16_t flags, VARTYPE type) {
     if (source.type() == VT_NULL || source.type() == VT_ERROR || source.type() & VT_ARRAY) Fail(DISP_E_TYPEMISMATCH);
     if (type == VT_EMPTY) return {};
     if (type == VT_NULL) return Variant::Null();
-    if (source.type() == VT_DISPATCH && !(flags & kNoValueProperty))
+    if (source.type() == VT_DISPATCH && !(flags & kNoValueProperty)) {
         return Convert(DefaultValue(std::move(source), lcid), lcid, flags, type);
+    }
 
     const VARIANT& value = source.get();
     const Locale& locale = posix::FindLocale(lcid);

@@ -133,8 +133,9 @@ std::vector<DirectoryEntry> ListFiles(StringView directory) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(NativePath(directory).c_str()), closedir);
     while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
         struct stat found {};
-        if (fstatat(dirfd(listing.get()), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode))
+        if (fstatat(dirfd(listing.get()), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode)) {
             files.push_back({FromUtf8(entry->d_name), StatusOf(found)});
+        }
     }
     return files;
 }

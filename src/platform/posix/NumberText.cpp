@@ -28,8 +28,9 @@ private:
 
     size_t takeDigits() {
         size_t count = 0;
-        for (; count < rest_.size() && rest_[count] >= u'0' && rest_[count] <= u'9'; ++count)
+        for (; count < rest_.size() && rest_[count] >= u'0' && rest_[count] <= u'9'; ++count) {
             number_ += static_cast<char>(rest_[count]);
+        }
         rest_.remove_prefix(count);
         return count;
     }
@@ -50,8 +51,9 @@ private:
 
     bool readDecimal() {
         size_t digits = takeDigits();
-        while (digits > 0 && (take(locale_.groupSeparator) || (IsWhitespace(locale_.groupSeparator) && take(u' '))))
+        while (digits > 0 && (take(locale_.groupSeparator) || (IsWhitespace(locale_.groupSeparator) && take(u' ')))) {
             digits += takeDigits();
+        }
         if (take(locale_.decimalPoint)) {
             number_ += '.';
             digits += takeDigits();

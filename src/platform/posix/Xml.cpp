@@ -72,8 +72,9 @@ XmlParseError ErrorAt(std::string_view bytes, ptrdiff_t offset, std::string_view
 }
 
 std::optional<XmlParseError> Parse(pugi::xml_document& tree, std::string_view bytes) {
-    if (const size_t nul = bytes.find('\0'); nul != bytes.npos)
+    if (const size_t nul = bytes.find('\0'); nul != bytes.npos) {
         return ErrorAt(bytes, static_cast<ptrdiff_t>(nul), "Invalid character");
+    }
     const pugi::xml_parse_result result =
         tree.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
     Require(result.status != pugi::status_out_of_memory);

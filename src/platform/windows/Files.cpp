@@ -52,8 +52,9 @@ private:
 std::optional<FileStatus> File::status() const {
     BY_HANDLE_FILE_INFORMATION found;
     if (Failed(opening_) || GetFileType(handle_) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle_, &found) ||
-        found.dwFileAttributes & kNotRegular)
+        found.dwFileAttributes & kNotRegular) {
         return std::nullopt;
+    }
 
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
     constexpr std::chrono::sys_days kFirstTick = std::chrono::year(1601) / 1 / 1;
@@ -109,8 +110,9 @@ HRESULT AppendToFile(StringView path, std::string_view bytes, std::string_view p
     turn.OffsetHigh = 0x7FFFFFFF;
     LARGE_INTEGER size{};
     if (!LockFileEx(file.handle(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn) ||
-        !SetFilePointerEx(file.handle(), {}, &size, FILE_END))
+        !SetFilePointerEx(file.handle(), {}, &size, FILE_END)) {
         return LastError();
+    }
     const HRESULT hr = file.writeAll(std::string(size.QuadPart == 0 ? preamble : "").append(bytes));
     UnlockFileEx(file.handle(), 0, 1, 0, &turn);
     return hr;

@@ -125,8 +125,9 @@ private:
     }
 
     void writeCData(String value) {
-        for (size_t at = 0; (at = value.find(u"]]>", at)) != String::npos; at += 14)
+        for (size_t at = 0; (at = value.find(u"]]>", at)) != String::npos; at += 14) {
             value.insert(at + 2, u"]]><![CDATA[");
+        }
         text += u"<![CDATA[" + value + u"]]>";
     }
 };
@@ -147,16 +148,18 @@ size_t EndOfMarkup(StringView xml, size_t at) {
     for (const auto& [open, close] : kBrackets) {
         if (xml.substr(at).starts_with(open)) return past(close, at + open.size());
     }
-    while (at < xml.size() && xml[at] != u'>')
+    while (at < xml.size() && xml[at] != u'>') {
         at = xml[at] == u'"' || xml[at] == u'\'' ? past(xml.substr(at, 1), at + 1) : at + 1;
+    }
     return std::min(at + 1, xml.size());
 }
 
 // Refuses a DOCTYPE and deep nesting before the parser can suffer from them. A carriage return in a text becomes a
 // reference, which the parser leaves alone.
 std::optional<XmlParseError> Screen(StringView xml, String& screened) {
-    if (const size_t nul = xml.find(u'\0'); nul != StringView::npos)
+    if (const size_t nul = xml.find(u'\0'); nul != StringView::npos) {
         return ErrorAfter(xml.substr(0, nul), kMalformedXml, u"Invalid character");
+    }
     int depth = 0;
     for (size_t at = 0; at < xml.size();) {
         const StringView token = xml.substr(at, xml[at] == u'<' ? EndOfMarkup(xml, at) - at : 1);

@@ -6,8 +6,9 @@ namespace orvelline {
 namespace {
 
 std::optional<int32_t> FindValue(const EnumNameTable& table, StringView name) {
-    for (const auto& [value, entryName] : table.entries)
+    for (const auto& [value, entryName] : table.entries) {
         if (entryName == name) return value;
+    }
     return std::nullopt;
 }
 
@@ -24,8 +25,9 @@ std::optional<String> EnumNameTable::nameFromValue(int32_t value) const {
 
 int32_t EnumNameTable::flagsFromText(StringView text) const {
     std::optional<int32_t> flags;
-    for (const String& part : SplitText(text, u","))
+    for (const String& part : SplitText(text, u",")) {
         if (const auto value = FindValue(*this, TrimWhitespace(part))) flags = flags.value_or(0) | *value;
+    }
     return flags.value_or(defaultName ? defaultValue : 0);
 }
 

@@ -16,8 +16,9 @@ XmlDocument Parse(StringView xml) {
 String ReadText(ISequentialStream& source) {
     std::string bytes;
     char block[4096];
-    while (const uint32_t count = Get(source, &ISequentialStream::Read, block, uint32_t{sizeof block}))
+    while (const uint32_t count = Get(source, &ISequentialStream::Read, block, uint32_t{sizeof block})) {
         bytes.append(block, count);
+    }
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     return FromUtf8(std::string_view(bytes).substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
 }
@@ -28,8 +29,9 @@ XmlElement WriteRootElement(IXmlSerializable* object, ISerializationContext* con
                             StringView tagName) {
     const Bstr className = Get(object, &IXmlSerializable::GetClassName);
     XmlElement root = document.createRoot(tagName.empty() ? className.view() : tagName);
-    for (const auto& declaration : xml_vocabulary::kNamespaces)
+    for (const auto& declaration : xml_vocabulary::kNamespaces) {
         root.setAttribute(declaration.attribute, declaration.name);
+    }
     root.setAttribute(xml_vocabulary::kTypeAttribute, className);
     SaveSerializable(object, root, context);
     return root;

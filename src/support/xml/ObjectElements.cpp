@@ -19,8 +19,9 @@ public:
     ~InProgress() { innermost_ = outer_; }
 
     static void Refuse(IXmlSerializable* object) {
-        for (const InProgress* mark = innermost_; mark; mark = mark->outer_)
+        for (const InProgress* mark = innermost_; mark; mark = mark->outer_) {
             if (mark->object_ == object) RaiseComposedError(E_FAIL, u"An object cannot contain itself.");
+        }
     }
 
 private:
@@ -46,8 +47,9 @@ std::optional<int32_t> NumberAttribute(const XmlElement& element, StringView nam
 ComPtr<IXmlSerializable> FindEarlierObject(const XmlElement& element, std::optional<int32_t> id,
                                            ISerializationContext* context) {
     if (id) {
-        if (auto known = TryQuery<IXmlSerializable>(Get(context, &ISerializationContext::FindObjectById, *id)))
+        if (auto known = TryQuery<IXmlSerializable>(Get(context, &ISerializationContext::FindObjectById, *id))) {
             return known;
+        }
     }
     const auto document = TryQuery<ContextEx>(context);
     const auto contentId = document ? NumberAttribute(element, kContentIdAttribute) : std::nullopt;
@@ -60,8 +62,9 @@ ComPtr<IXmlSerializable> CreateBlank(const XmlElement& element, ComPtr<ISerializ
     const std::optional<String> type = element.attribute(kTypeAttribute);
     if (!type) return nullptr;
     const Bstr version = ReadVersionAttribute(element, context);
-    if (const auto document = TryQuery<ContextEx>(context); document && !factory)
+    if (const auto document = TryQuery<ContextEx>(context); document && !factory) {
         factory = Get(document, &ContextEx::GetObjectFactory);
+    }
     return CreateSerializableObject(factory.get(), *type, version);
 }
 
@@ -96,8 +99,9 @@ ComPtr<IXmlSerializable> ReadObjectProperty(const XmlElement& element, ISerializ
     ComPtr<IXmlSerializable> object = CreateBlank(element, factory, context);
     if (!object) return nullptr;
     if (context) Call(context, &ISerializationContext::RegisterObject, id.value_or(0), object);
-    if (const auto document = TryQuery<ContextEx>(context))
+    if (const auto document = TryQuery<ContextEx>(context)) {
         Call(document, &ContextEx::RegisterContent, id.value_or(0), object);
+    }
     LoadSerializable(object.get(), element, context);
     return object;
 }

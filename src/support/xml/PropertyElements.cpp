@@ -27,16 +27,18 @@ constexpr VariantTypeName kVariantTypeNames[] = {
 };
 
 StringView NameOfType(VARTYPE type) {
-    for (const auto& entry : kVariantTypeNames)
+    for (const auto& entry : kVariantTypeNames) {
         if (entry.type == type) return entry.name;
+    }
     Raise(E_UNEXPECTED);
 }
 
 VARTYPE TypeOfElement(const XmlElement& element) {
     const std::optional<String> name = element.attribute(kVariantTypeAttribute);
     if (!name) return EqualsIgnoreCase(element.attribute(kTypeAttribute).value_or(u""), kDateType) ? VT_DATE : VT_NULL;
-    for (const auto& entry : kVariantTypeNames)
+    for (const auto& entry : kVariantTypeNames) {
         if (EqualsIgnoreCase(entry.name, *name)) return entry.type;
+    }
     Raise(E_UNEXPECTED);
 }
 
@@ -209,8 +211,9 @@ std::optional<String> ReadCDataProperty(const XmlElement& element, StringView na
 void WriteCollection(const XmlElement& parent, StringView collectionName, StringView itemName,
                      const XmlCollectionAdaptor& items, ISerializationContext* context) {
     const XmlElement target = collectionName.empty() ? parent : parent.appendChild(collectionName);
-    for (int32_t i = 0; i < items.getCount(); ++i)
+    for (int32_t i = 0; i < items.getCount(); ++i) {
         WriteChildElement(target, itemName, [&](const XmlElement& child) { items.writeItem(child, context, i); });
+    }
 }
 
 void ReadCollection(const XmlElement& parent, StringView collectionName, StringView itemName,
@@ -218,8 +221,9 @@ void ReadCollection(const XmlElement& parent, StringView collectionName, StringV
     items.clear();
     const XmlElement source = collectionName.empty() ? parent : FindChildElement(parent, collectionName);
     if (!source) return;
-    for (XmlElement child = source.firstChild(); child; child = child.nextSibling())
+    for (XmlElement child = source.firstChild(); child; child = child.nextSibling()) {
         if (child.name() == itemName) items.readItem(child, context);
+    }
 }
 
 }  // namespace orvelline

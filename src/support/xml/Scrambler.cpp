@@ -21,8 +21,9 @@ constexpr std::array<uint8_t, 128> kTable = [] {
 }();
 
 void PackGroup(std::string& text, uint8_t b0, uint8_t b1, uint8_t b2) {
-    for (const int sixBits : {b0 & 0x3F, (b0 >> 6 << 4) | (b1 & 0x0F), (b2 >> 6 << 4) | (b1 >> 4), b2 & 0x3F})
+    for (const int sixBits : {b0 & 0x3F, (b0 >> 6 << 4) | (b1 & 0x0F), (b2 >> 6 << 4) | (b1 >> 4), b2 & 0x3F}) {
         text += static_cast<char>('0' + sixBits);
+    }
 }
 
 std::array<uint8_t, 3> UnpackGroup(std::string_view group) {
@@ -36,8 +37,9 @@ std::array<uint8_t, 3> UnpackGroup(std::string_view group) {
 std::string ScrambleBytes(std::string_view bytes, ScrambleFormat format) {
     const size_t offset = format == ScrambleFormat::Current ? kCurrentFormatOffset : 0;
     std::string scrambled(bytes);
-    for (size_t i = 0; i < bytes.size(); ++i)
+    for (size_t i = 0; i < bytes.size(); ++i) {
         scrambled[i] = static_cast<char>(bytes[i] ^ kTable[(i * 37 + offset) % kTable.size()]);
+    }
     return scrambled;
 }
 
@@ -52,15 +54,17 @@ std::string ScrambleBytesToText(std::string_view bytes) {
 }
 
 std::optional<std::string> ScrambleTextToBytes(std::string_view text) {
-    if (text.size() < 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= 'o'; }))
+    if (text.size() < 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= 'o'; })) {
         return std::nullopt;
+    }
     size_t count = 0;
     for (const uint8_t byte : UnpackGroup(text)) count = count << 8 | byte;
     if (text.size() != 4 + (count + 2) / 3 * 4) return std::nullopt;
 
     std::string bytes;
-    for (size_t i = 4; i < text.size(); i += 4)
+    for (size_t i = 4; i < text.size(); i += 4) {
         for (const uint8_t byte : UnpackGroup(text.substr(i))) bytes += static_cast<char>(byte);
+    }
     bytes.resize(count);
     return bytes;
 }
@@ -72,8 +76,9 @@ std::string ScramblePasswordText(std::string_view bytes) {
 
 std::string UnscramblePasswordText(std::string_view text) {
     if (text.starts_with(kCurrentFormatMarker)) {
-        if (const auto bytes = ScrambleTextToBytes(text.substr(1)))
+        if (const auto bytes = ScrambleTextToBytes(text.substr(1))) {
             return ScrambleBytes(*bytes, ScrambleFormat::Current);
+        }
     }
     return ScrambleBytes(ScrambleTextToBytes(text).value_or(std::string(text)), ScrambleFormat::Unmarked);
 }

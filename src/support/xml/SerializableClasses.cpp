@@ -82,8 +82,9 @@ ComPtr<IXmlSerializable> CreateObjectFromTypeName(StringView typeName) {
     // A type name is a ProgID, so its case does not count.
     if (EqualsIgnoreCase(typeName.substr(0, kPrefix.size()), kPrefix)) {
         for (const SerializableClass& known : kSerializableClasses) {
-            if (EqualsIgnoreCase(typeName.substr(kPrefix.size()), known.name))
+            if (EqualsIgnoreCase(typeName.substr(kPrefix.size()), known.name)) {
                 return Create(Coclass<IXmlSerializable>{known.clsid, known.name.data()});
+            }
         }
     }
     Raise(CO_E_CLASSSTRING);

@@ -28,8 +28,9 @@ void WithFailingSystemCalls(std::initializer_list<uint32_t> calls, uint32_t erro
     const sock_fprog program{static_cast<uint16_t>(filter.size()), filter.data()};
 
     std::thread([&] {
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
             GTEST_SKIP() << "This system cannot filter system calls.";
+        }
         step();
     }).join();
 }

@@ -53,8 +53,9 @@ TEST(Navigation, StaysWhereItWasWhenThePageHandlesTheLink) {
         veto.reset();
         if (!vetoes) return;
         veto.emplace(&viewer, ISorvaneReportViewerEvents::iid, [](DISPID event, DispatchCall& call) {
-            if (event == static_cast<DISPID>(ViewerEvent::ReportPartBookmarkNavigation))
+            if (event == static_cast<DISPID>(ViewerEvent::ReportPartBookmarkNavigation)) {
                 call.giveBack(call.count() - 1, true);
+            }
         });
     });
     const auto expectNoMove = [&](const char* link, const char* title, bool left) {

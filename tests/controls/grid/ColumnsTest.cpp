@@ -18,8 +18,9 @@ PageScript With(const std::vector<Format>& wanted) {
     return [wanted](Grid& grid) {
         const auto formats = Create(coclass::ViewerColumnFormats);
         Call(formats, &IColumnFormats::Add, nullptr);
-        for (const auto& [field, level, styleClass, pattern] : wanted)
+        for (const auto& [field, level, styleClass, pattern] : wanted) {
             Call(formats, &IColumnFormats::AddFieldFormat, field, level, styleClass, pattern);
+        }
         Call(grid, &Grid::put_ColumnFormats, formats);
     };
 }

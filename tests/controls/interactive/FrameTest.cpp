@@ -112,8 +112,9 @@ TEST(InteractiveFrame, FiresTheRenderEventsButNoEventForItsOwnCommands) {
         heard.clear();
         listening.emplace(&viewer, ISorvaneReportViewerEvents::iid, [&](DISPID id, DispatchCall& call) {
             const auto event = ViewerEvent{id};
-            if (event == ViewerEvent::OnToolbarCommand || event == ViewerEvent::BeforeRenderViewItem)
+            if (event == ViewerEvent::OnToolbarCommand || event == ViewerEvent::BeforeRenderViewItem) {
                 heard.push_back(call.value(0).toString());
+            }
         });
     });
     visit.post("tb=tglbsearch");

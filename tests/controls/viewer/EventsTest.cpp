@@ -78,8 +78,9 @@ TEST(ViewerEvents, HandWhatASinkAddsOrReplacesBackToTheRenderers) {
         On(ViewerEvent::OnRenderStyle, [](DispatchCall& call) { call.giveBack(3, u"<style>mine</style>"); })(viewer);
         On(ViewerEvent::BeforeRenderObject, [](DispatchCall& call) {
             const auto object = Query<IRenderObjectContext>(call.value(0).object());
-            if (Get(object, &IRenderObjectContext::getObjectName) == u"SalesChart")
+            if (Get(object, &IRenderObjectContext::getObjectName) == u"SalesChart") {
                 Call(object, &IRenderObjectContext::putAddedText, u"<!--chart-->");
+            }
         })(viewer);
     });
     EXPECT_THAT(items, ElementsAre(u"GroupTree", u"Page"));

@@ -19,8 +19,9 @@ std::string Skeleton(const std::string& html) {
     static const std::regex tag(R"(<div style=["'](width|overflow|position)[^>]*>|<div class="sorvanestyle"[^>]*>|)"
                                 R"(<table>(<tr>)?|<td valign='top'[^>]*>|class="sr(bar|tree|report))");
     std::string tags;
-    for (std::sregex_iterator match(html.begin(), html.end(), tag), end; match != end; ++match)
+    for (std::sregex_iterator match(html.begin(), html.end(), tag), end; match != end; ++match) {
         tags += (*match)[3].matched ? "[" + match->str(3) + "]" : match->str();
+    }
     return tags;
 }
 
@@ -45,8 +46,9 @@ TEST(ViewerLayout, SuitsTheBrowser) {
          "<td valign='top'><div style='position:absolute;left:220;top:70;'>[report]"},
         {kTextBrowser, "<table>[bar][report]"},
     };
-    for (const auto& [browser, skeleton] : cases)
+    for (const auto& [browser, skeleton] : cases) {
         EXPECT_EQ(Skeleton(ViewerVisit(PlaceByHand, {.userAgent = browser}).html()), skeleton) << browser;
+    }
 }
 
 TEST(ViewerLayout, FollowsTheDisplayOptions) {
@@ -116,16 +118,18 @@ TEST(ViewerToolbar, OffersWhatTheBrowserCanUse) {
         {kTextBrowser, "srexport srprint views -first -prev label next last zoom srlogo"},
         {kPhone, "-first -prev label next last srlogo"},
     };
-    for (const auto& [browser, controls] : cases)
+    for (const auto& [browser, controls] : cases) {
         EXPECT_EQ(ControlsOf(ViewerVisit({}, {.userAgent = browser})), controls) << browser;
+    }
 }
 
 TEST(ViewerToolbar, FollowsTheOptionsAndTheView) {
     ViewerVisit visit([](Viewer& viewer) {
         for (const auto put :
              {&Viewer::put_HasToggleGroupTreeButton, &Viewer::put_HasViewList, &Viewer::put_HasSorvaneLogo,
-              &Viewer::put_HasSearchButton, &Viewer::put_HasZoomFactorList})
+              &Viewer::put_HasSearchButton, &Viewer::put_HasZoomFactorList}) {
             Call(viewer, put, false);
+        }
         viewer.put_IsOwnPage(VARIANT_FALSE);
         viewer.put_HasRefreshButton(VARIANT_TRUE);
     });

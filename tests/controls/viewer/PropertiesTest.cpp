@@ -39,8 +39,9 @@ TEST(ViewerProperties, TheRatioIsCutToTwoDecimalsAndMustBeFiniteAndPositive) {
     using Limits = std::numeric_limits<double>;
     const auto viewer = Create(coclass::SorvaneReportViewer);
     viewer->put_PageToTreeRatio(2.999);
-    for (const double ratio : {0.0, -1.0, Limits::quiet_NaN(), Limits::infinity()})
+    for (const double ratio : {0.0, -1.0, Limits::quiet_NaN(), Limits::infinity()}) {
         EXPECT_EQ(viewer->put_PageToTreeRatio(ratio), E_FAIL) << ratio;
+    }
     EXPECT_DOUBLE_EQ(Get(viewer, &Viewer::get_PageToTreeRatio), 2.99);
 }
 

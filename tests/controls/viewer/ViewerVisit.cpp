@@ -17,8 +17,9 @@ constexpr std::pair<ViewerEvent, const char*> kHandledEvents[] = {
 
 std::string ArgumentsBeforeHandled(DispatchCall& call) {
     std::vector<String> texts;
-    for (size_t index = 0; index + 1 < call.count(); ++index)
+    for (size_t index = 0; index + 1 < call.count(); ++index) {
         texts.push_back(call.raw(index).vt == VT_DISPATCH ? u"object" : call.value(index).toString());
+    }
     return "(" + ToUtf8(JoinText(texts, u", ")) + ")";
 }
 

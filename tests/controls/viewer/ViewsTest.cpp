@@ -54,8 +54,9 @@ TEST(PageViewer, RestoresASubreportViewWithItsPlaceAndContainingGroup) {
 TEST(PageViewer, DrillsIntoTheBarThatWasClickedAndIgnoresAMiss) {
     ViewerVisit visit;
     const std::string firstBar = visit.find("coord=[0-9]+-[0-9]+") + "&pagenumber=1";
-    for (const char* miss : {"coord=", "coord=7&pagenumber=1", "coord=99999-99999&pagenumber=1", "subrpt="})
+    for (const char* miss : {"coord=", "coord=7&pagenumber=1", "coord=99999-99999&pagenumber=1", "subrpt="}) {
         EXPECT_EQ(visit.post(miss).view(), "") << miss;
+    }
     EXPECT_EQ(visit.post(firstBar).view(), "0 Americas");
     EXPECT_THAT(visit.events(), ElementsAre("OnDrill(1, 0, Americas, /Americas)"));
     EXPECT_EQ(visit.selectedItem(u"views"), "Americas");

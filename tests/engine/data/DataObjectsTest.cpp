@@ -184,8 +184,9 @@ TEST(Strings, AreFilledByAScriptAndSurviveXml) {
 TEST(GroupPath, KeepsItsPositionsWhenATextIsMalformed) {
     const auto path = Create(coclass::GroupPath);
     Call(path, &IGroupPath::putText, u"0-12-1");
-    for (StringView bad : {u"-1", u"1-", u"1--2", u"a", u"1 ", u"99999999999"})
+    for (StringView bad : {u"-1", u"1-", u"1--2", u"a", u"1 ", u"99999999999"}) {
         EXPECT_EQ(FailureOf([&] { Call(path, &IGroupPath::putText, bad); }).hr, E_INVALIDARG) << ToUtf8(bad);
+    }
     EXPECT_EQ(Get(path, &IGroupPath::getLevel), 3);
     EXPECT_EQ(Get(ThroughXml(path), &IGroupPath::get_Item, 1).toLong(), 12);
 }

@@ -51,8 +51,9 @@ inline std::vector<std::string> EventsIn(const std::string& markup) {
         const size_t quote = script.find_first_of(u"'\\\r\n");
         EXPECT_EQ(ToUtf8(script.substr(quote)), "')") << "the value breaks out of its script string";
         std::string& event = events.emplace_back();
-        for (const auto& [key, value] : ParseQueryString(script.substr(0, quote)))
+        for (const auto& [key, value] : ParseQueryString(script.substr(0, quote))) {
             event += ToUtf8(key + u"=" + value + u"|");
+        }
     }
     return events;
 }

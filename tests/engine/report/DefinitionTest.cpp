@@ -29,8 +29,9 @@ TEST(Definition, NamesTheKeyAndTheReasonOfAFault) {
         {fields + R"("subreports": [{"name": "S", "report": "../x"}])",
          R"(r.json, subreports[0].report: "../x" is not a plain name)"},
     };
-    for (const auto& each : cases)
+    for (const auto& each : cases) {
         EXPECT_THAT(FailureOf([&] { DefinitionWith(each.first); }).description, StartsWith(each.second));
+    }
 }
 
 TEST(Definition, APlainNameCannotLeaveItsFolderOnAnySystem) {

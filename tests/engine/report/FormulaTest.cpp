@@ -77,8 +77,9 @@ TEST(Formula, SaysWhereAndWhyItIsWrong) {
         {Repeated("not ", 100000), "nested too deeply"},
         {Repeated("true or ", 100000), "too many comparisons"},
     };
-    for (const auto& each : cases)
+    for (const auto& each : cases) {
         EXPECT_THAT(FailureOf([&] { Selected(each.first); }).description, testing::HasSubstr(each.second));
+    }
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ inline Group RunReport(const std::string& keys, std::string_view csv, const Crit
 // The texts of one field, each followed by a bar.
 inline std::string TextsOf(const Group& group, size_t field = 0) {
     std::string texts;
-    for (size_t record = 0; record < group.recordCount(); ++record)
+    for (size_t record = 0; record < group.recordCount(); ++record) {
         texts += ToUtf8(group.cell(record, field).text) + "|";
+    }
     return texts;
 }
 

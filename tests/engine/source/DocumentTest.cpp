@@ -27,8 +27,9 @@ std::string Read(const ComPtr<IRowset>& rows) {
     String text;
     for (int32_t row = 0; rows->moveTo(row) == S_OK; ++row) {
         if (row > 0) text += u' ';
-        for (int32_t i = 0; i < columns; ++i)
+        for (int32_t i = 0; i < columns; ++i) {
             text += (i > 0 ? u"," : u"") + Get(rows, &IRowset::getDisplayText, i, 1033).str();
+        }
         const auto group = Get(Get(rows, &IRowset::getGroup), &ITotallerNodeID::getGroupPath);
         text +=
             u"#" + ToString(Get(rows, &IRowset::getSourceRecordNumber)) + u"@" + Get(group, &IGroupPath::getText).str();

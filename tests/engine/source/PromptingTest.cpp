@@ -93,8 +93,9 @@ protected:
     std::string answer(const Values& values) const {
         const auto fields = Get(source_, &IReportSource::getPromptParameterFields, Prompting());
         const auto field = Query<IParameterField>(Get(fields, &IParameterFields::get_Item, 0));
-        for (const auto& value : values)
+        for (const auto& value : values) {
             Call(Get(field, &IParameterField::getCurrentValues), &IParameterValues::Add, value);
+        }
         Call(state_, &IReportStateInfo::putParameterFields, fields);
         return failure().hr == kParameterRequired ? "ask" : ids();
     }
