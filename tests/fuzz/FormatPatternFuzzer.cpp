@@ -30,7 +30,7 @@ void Fuzz(std::string_view input) {
         engine::FormatByPattern(Variant::Date(number), pattern, locale);
     }
     const std::optional<String> written = engine::FormatByPattern(Variant(number), pattern, kEnglish);
-    if (written && pattern.find_first_of(u"#0") == 0 && pattern.find_first_not_of(u"#0,.") == String::npos) {
+    if (written && pattern.find_first_of(u"#0") <= 1 && pattern.find_first_not_of(u"#0,.") == String::npos) {
         RequireSameNumber(number, pattern, ToUtf8(*written));
     }
 }

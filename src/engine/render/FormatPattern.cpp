@@ -1,6 +1,7 @@
 #include "engine/render/FormatPattern.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/report/ReportLocale.h"
 #include "platform/Calendar.h"
@@ -25,6 +26,11 @@ StringView TakeRun(StringView& pattern, StringView characters) {
     const StringView run = pattern.substr(0, pattern.find_first_not_of(characters));
     pattern.remove_prefix(run.size());
     return run;
+}
+
+bool StartsWithDigits(StringView pattern) {
+    if (pattern.starts_with(u'.')) pattern.remove_prefix(1);
+    return pattern.starts_with(u'#') || pattern.starts_with(u'0');
 }
 
 // Without a sign.
@@ -53,14 +59,15 @@ std::optional<String> FormatNumber(double number, StringView pattern, const Repo
     String after;
     StringView digits;
     while (!pattern.empty()) {
-        if (digits.empty() && (pattern.front() == u'#' || pattern.front() == u'0' || pattern.starts_with(u".0"))) {
+        if (digits.empty() && StartsWithDigits(pattern)) {
             digits = TakeRun(pattern, u"#0,.");
             continue;
         }
         if (pattern.front() == u'%') number *= 100;
         (digits.empty() ? before : after) += TakeLiteral(pattern);
     }
-    if (digits.empty()) return std::nullopt;
+    // A total or a percentage can overflow.
+    if (digits.empty() || !std::isfinite(number)) return std::nullopt;
     const String text = FormatDigits(number < 0 ? -number : number, digits, locale);
     const bool isNegative = number < 0 && text.find_first_of(u"123456789") != String::npos;
     return (isNegative ? u"-" : u"") + before + text + after;

@@ -23,6 +23,8 @@ TEST(FormatPattern, WritesNumbersAndDatesForTheLocaleAndPassesOverWhatDoesNotFit
         {7.0, u"'No. 0'000", 1033, "No. 0007"},
         {0.256, u"0.#%", 1033, "25.6%"},
         {5.0, u"0'%", 1033, "5%"},
+        {1.5, u".##", 1033, "1.5"},
+        {1e308, u"0.0000%", 1033, "unformatted"},
         {noon, u"dd.MM.yyyy 'at' HH:mm", 1033, "31.01.2025 at 12:00"},
         {noon, u"0.00", 1033, "unformatted"},
         {1.0, u"yyyy", 1033, "unformatted"},
