@@ -8,12 +8,14 @@ namespace orvelline::test {
 void Fuzz(std::string_view input) {
     const auto serializer = Create(coclass::XmlSerializer);
     const String xml = FromUtf8(input);
-    const auto object = TryGet(serializer, &IXmlSerializer::deserialize, xml);
-    if (!object) return;
+    // Not TryGet: a value of an unknown type is refused with E_UNEXPECTED, which it would raise.
+    ComPtr<IUnknown> object;
+    if (Failed(TryCall(serializer, &IXmlSerializer::deserialize, xml, object.put()))) return;
     // Objects that refer to each other by id would otherwise be written once for every path to them.
     Call(Query<IXmlSerializerOptions>(serializer), &IXmlSerializerOptions::setOptions, XmlOptions::SharedContent);
-    if (const auto written = TryGet(serializer, &IXmlSerializer::serialize, Query<IXmlSerializable>(*object))) {
-        Get(serializer, &IXmlSerializer::deserialize, *written);
+    Bstr written;
+    if (Succeeded(TryCall(serializer, &IXmlSerializer::serialize, Query<IXmlSerializable>(object), written.put()))) {
+        Get(serializer, &IXmlSerializer::deserialize, written);
     }
 }
 
