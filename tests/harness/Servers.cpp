@@ -1,12 +1,14 @@
 #include "harness/Servers.h"
 
 #include <filesystem>
+#include <random>
 
 #include "engine/EngineClasses.h"
 #include "module/ModuleClasses.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "support/Error.h"
+#include "support/StringHelpers.h"
 
 namespace orvelline::test {
 
@@ -29,9 +31,9 @@ ScopedSetting::ScopedSetting(StringView name, std::optional<StringView> value)
 ScopedSetting::~ScopedSetting() { WriteRegistryString(kViewerKey, name_, before_); }
 
 ScratchFolder::ScratchFolder() {
-    GUID id{};
-    CheckHR(CoCreateGuid(&id));
-    path_ = JoinPath(TemporaryPath(), u"orvelline-" + ToString(id).substr(1, 36));
+    // Not a GUID: the fuzzers make those repeat, and two of them would then delete each other's folder.
+    std::random_device random;
+    path_ = JoinPath(TemporaryPath(), u"orvelline-" + ToHex(random(), 8) + ToHex(random(), 8));
     CheckHR(MakeDirectory(path_));
 }
 
