@@ -6,7 +6,7 @@ NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clan
 BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" ccache chromium libgtest-dev libgmock-dev fonts-liberation fonts-noto-cjk poppler-utils)
 NODE_PACKAGES=(nodejs npm)  # unless Node.js came from elsewhere
 WINDOWS_PACKAGES=(cmake ninja-build ccache nlohmann-json3-dev libstb-dev googletest g++-mingw-w64-i686-posix
-    g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64)
+    g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 wine32:i386)
 FUZZ_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev)
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 IMAGE_PACKAGES=(python3-pil fonts-liberation fonts-noto-cjk)  # for tools/draw_images.py
@@ -23,6 +23,12 @@ need_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
     [ "$(id -u)" = 0 ] || sudo=(sudo)
     echo "Installing ${missing[*]}" >&2
+    # A package of another architecture, such as 32-bit Wine, needs that architecture added first.
+    local architecture
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/.*://p' | sort -u); do
+        { dpkg --print-architecture; dpkg --print-foreign-architectures; } | grep -qx "$architecture" ||
+            "${sudo[@]}" dpkg --add-architecture "$architecture"
+    done
     "${sudo[@]}" apt-get update -qq >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

@@ -1,25 +1,40 @@
 #!/usr/bin/env bash
-# Runs a 64-bit Windows program in a Wine prefix of the build's own, with no display.
-#   tools/wine.sh PROGRAM [ARGUMENT ...]
-#   tools/wine.sh --start    makes the prefix if need be, and keeps its server up between programs
-#   tools/wine.sh --stop     ends everything that runs in the prefix
+# Runs a Windows program in a Wine prefix of the build's own, with no display. Each width has its prefix, and so its
+# own registry and server: build/wine for 64-bit programs, build/wine32 for 32-bit ones.
+#   tools/wine.sh [--32|--64] PROGRAM [ARGUMENT ...]     (--64 is the default)
+#   tools/wine.sh [--32|--64] --start    makes the prefix if need be, and keeps its server up between programs
+#   tools/wine.sh [--32|--64] --stop     ends everything that runs in the prefix
+#   tools/wine.sh --can-run-32      succeeds when this machine starts 32-bit Windows programs
 set -euo pipefail
-WINEPREFIX="$(cd "$(dirname "$0")/.." && pwd)/build/wine"
-export WINEPREFIX WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}" LC_ALL=C.UTF-8
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ "${1:-}" = --32 ]; then
+    shift
+    export WINEPREFIX="$root/build/wine32" WINEARCH=win32
+    loader=wine
+else
+    [ "${1:-}" != --64 ] || shift
+    export WINEPREFIX="$root/build/wine" WINEARCH=win64
+    loader=wine64
+fi
+export WINEDEBUG="${WINEDEBUG:--all}" LC_ALL=C.UTF-8
 # No offer to download .NET or a browser engine, no menu entries, and no debugger that waits after a crash.
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
 unset DISPLAY WAYLAND_DISPLAY
 PATH="/usr/lib/wine:$PATH"
 
-case "$1" in
+case "${1:-}" in
 --start)
     mkdir -p "$WINEPREFIX"
     wineserver -k || true
     wineserver -w
     wineserver -p
     # The first program makes the prefix. COM's service starts here, or it would hold on to a test's output.
-    wine64 net start RpcSs </dev/null >"$WINEPREFIX/start.log" 2>&1
+    "$loader" net start RpcSs </dev/null >"$WINEPREFIX/start.log" 2>&1
     ;;
 --stop) wineserver -k || true ;;
-*) exec wine64 "$@" ;;
+--can-run-32)
+    # Whether the kernel starts 32-bit programs shows only in starting one. Wine's 32-bit loader is such a program.
+    wine --version >/dev/null 2>&1
+    ;;
+*) exec "$loader" "$@" ;;
 esac

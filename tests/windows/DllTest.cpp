@@ -42,7 +42,7 @@ TEST(Dll, RegistersItsClassesAndTypeLibraryAndLeavesNothingBehind) {
         {viewer + u"\\TypeLib", "{1C5D421F-C4E0-4A5E-9977-966DC433FADB}"},
         {parser + u"\\InprocServer32", "both", L"ThreadingModel"},
         {parser + u"\\Programmable", "absent"},
-        {u"TypeLib\\{1C5D421F-C4E0-4A5E-9977-966DC433FADB}\\1.0\\0\\win64", ToUtf8(ViewerDll())},
+        {u"TypeLib\\{1C5D421F-C4E0-4A5E-9977-966DC433FADB}\\1.0\\0\\" + Platform(), ToUtf8(ViewerDll())},
     };
     {
         const Registration viewerDll(ViewerDll()), engineDll(EngineDll());

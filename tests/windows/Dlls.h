@@ -14,8 +14,11 @@ inline String FullPath(StringView path) {
     return windows::FromWide({full, GetFullPathNameW(windows::Wide(path).c_str(), MAX_PATH, full, nullptr)});
 }
 
-inline String ViewerDll() { return FullPath(ProjectPath(u"build/dist/win64/Orvelline.DLL")); }
-inline String EngineDll() { return FullPath(ProjectPath(u"build/dist/win64/SorvaneEngine.DLL")); }
+// The folder of build/dist, and the type library's platform key, of this program's own width.
+inline String Platform() { return sizeof(void*) == 8 ? u"win64" : u"win32"; }
+
+inline String ViewerDll() { return FullPath(ProjectPath(u"build/dist/" + Platform() + u"/Orvelline.DLL")); }
+inline String EngineDll() { return FullPath(ProjectPath(u"build/dist/" + Platform() + u"/SorvaneEngine.DLL")); }
 
 // What the command prints. It must succeed.
 inline std::string RunCommand(const String& command) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Looks into the four DLLs of build/dist. The 32-bit ones cannot be started under 64-bit Wine, so this is their test.
+# Looks into the four DLLs of build/dist: what a test that loads them cannot see.
 set -euo pipefail
 cd "$(dirname "$0")/../../build/dist"
 status=0
