@@ -5,7 +5,8 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config libssl-dev libpugixml-dev nlohman
 NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils)
 BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" ccache chromium libgtest-dev libgmock-dev fonts-liberation fonts-noto-cjk poppler-utils)
 NODE_PACKAGES=(nodejs npm)  # unless Node.js came from elsewhere
-WINDOWS_PACKAGES=(cmake ninja-build ccache nlohmann-json3-dev libstb-dev googletest g++-mingw-w64-i686-posix
+# The sample pages' comparison also builds the development server.
+WINDOWS_PACKAGES=("${RUN_PACKAGES[@]}" ccache libgtest-dev libgmock-dev googletest g++-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 wine32:i386)
 FUZZ_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev)
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)

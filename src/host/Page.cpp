@@ -2,9 +2,9 @@
 
 #include "host/Automate.h"
 #include "host/ScriptEngine.h"
+#include "host/ServerObject.h"
 #include "platform/Dispatch.h"
 #include "support/Boundary.h"
-#include "support/Escape.h"
 #include "support/StringHelpers.h"
 
 namespace orvelline::host {
@@ -12,23 +12,6 @@ namespace {
 
 constexpr char kProgram[] = DUK_HIDDEN_SYMBOL("program");
 constexpr char kThrowLine[] = DUK_HIDDEN_SYMBOL("throwLine");
-
-class Server final : public ComObject<IDispatch> {
-public:
-    HRESULT COMCALL CreateObject(BSTR progId, IDispatch** object) noexcept {
-        return Answer(object, [&] { return CreateByProgId(String(BstrView(progId))); });
-    }
-    HRESULT COMCALL HTMLEncode(BSTR text, BSTR* markup) noexcept {
-        return Answer(markup, [&] { return EscapeHtml(BstrView(text)); });
-    }
-
-    const DispatchTable& dispatchTable() const override {
-        static const DispatchTable table{
-            IDispatch::iid,
-            {Method<&Server::CreateObject>(u"CreateObject", 1), Method<&Server::HTMLEncode>(u"HTMLEncode", 2)}};
-        return table;
-    }
-};
 
 duk_ret_t WriteText(duk_context* context) {
     duk_get_global_string(context, kProgram);

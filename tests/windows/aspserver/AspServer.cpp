@@ -1,4 +1,6 @@
-// A COM server whose one class, "SorvaneTests.Exchange", lets a script play the web server for one request.
+// A COM server whose classes let a script play the web server for one request: "SorvaneTests.Exchange" with objects
+// written against the SDK's declarations, "SorvaneTests.PageRequest" with the development server's own.
+#include "PageRequest.h"
 #include "SdkObjects.h"
 #include "platform/windows/Dll.h"
 
@@ -45,7 +47,9 @@ private:
 };
 
 const ClassTable classes({{"5E0C41D2-7A55-4F0B-9E61-1B7C0D2A6F20"_guid, u"Exchange",
-                           []() -> ComPtr<ObjectCore> { return Make<Exchange>(); }, u"SorvaneTests."}});
+                           []() -> ComPtr<ObjectCore> { return Make<Exchange>(); }, u"SorvaneTests."},
+                          {"9B3F6E27-41C8-4D5A-8E0B-6C2D7A1F9E34"_guid, u"PageRequest", MakePageRequest,
+                           u"SorvaneTests."}});
 
 }  // namespace
 
