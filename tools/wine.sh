@@ -4,7 +4,7 @@
 #   tools/wine.sh [--32|--64] PROGRAM [ARGUMENT ...]     (--64 is the default)
 #   tools/wine.sh [--32|--64] --start    makes the prefix if need be, and keeps its server up between programs
 #   tools/wine.sh [--32|--64] --stop     ends everything that runs in the prefix
-#   tools/wine.sh --can-run-32      succeeds when this machine starts 32-bit Windows programs
+#   tools/wine.sh --can-run-32      succeeds when the kernel starts 32-bit programs, which the 32-bit prefix needs
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" = --32 ]; then
@@ -31,7 +31,7 @@ case "${1:-}" in
     # The first program makes the prefix. COM's service starts here, or it would hold on to a test's output.
     "$loader" net start RpcSs </dev/null >"$WINEPREFIX/start.log" 2>&1
     ;;
---stop) wineserver -k || true ;;
+--stop) [ ! -d "$WINEPREFIX" ] || wineserver -k || true ;;
 --can-run-32)
     # Whether the kernel starts 32-bit programs shows only in starting one. Wine's 32-bit loader is such a program.
     wine --version >/dev/null 2>&1
