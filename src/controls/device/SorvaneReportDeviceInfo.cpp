@@ -92,7 +92,9 @@ void SorvaneReportDeviceInfo::detectDevice(IRequest& request) {
             if (matchUserAgentToken(token)) return;
         }
     }
-    contentType_ = FirstKnownMediaType(ReadHeader(request, u"HTTP_ACCEPT"));
+    // A client that sends no Accept header takes any type (RFC 9110, 12.5.1), and so gets what "*/*" would get.
+    const String accepted = ReadHeader(request, u"HTTP_ACCEPT");
+    contentType_ = FirstKnownMediaType(TrimSpaces(accepted).empty() ? StringView(u"*/*") : StringView(accepted));
 }
 
 void SorvaneReportDeviceInfo::detectBrowser(StringView userAgent) {
