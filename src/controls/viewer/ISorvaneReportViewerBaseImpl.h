@@ -25,7 +25,7 @@ protected:
     // All three are E_FAIL outside a request.
     IRenderDevice& device() const;
     BrowserClass browserClass() const;
-    // A phone of either kind.
+    // A phone of either kind, whose adaptor is a mobile one: its page has no script, no style and no form.
     bool isSmallDevice() const;
 
     // In the language of the request.
