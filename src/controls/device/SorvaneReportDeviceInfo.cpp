@@ -92,9 +92,10 @@ void SorvaneReportDeviceInfo::detectDevice(IRequest& request) {
             if (matchUserAgentToken(token)) return;
         }
     }
-    // A client that sends no Accept header takes any type (RFC 9110, 12.5.1), and so gets what "*/*" would get.
-    const String accepted = ReadHeader(request, u"HTTP_ACCEPT");
-    contentType_ = FirstKnownMediaType(TrimSpaces(accepted).empty() ? StringView(u"*/*") : StringView(accepted));
+    // A client that sends no Accept header takes any type (RFC 9110, 12.5.1), and one that names none of ours may be
+    // answered as if it had not: both get what "*/*" would get, and no client fails for what it sends.
+    const StringView accepted = FirstKnownMediaType(ReadHeader(request, u"HTTP_ACCEPT"));
+    contentType_ = accepted.empty() ? StringView(kHtml) : accepted;
 }
 
 void SorvaneReportDeviceInfo::detectBrowser(StringView userAgent) {

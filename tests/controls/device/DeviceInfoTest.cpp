@@ -43,7 +43,7 @@ TEST(DeviceInfo, ClassifiesARequestByItsUserAgentAndThenByWhatItAccepts) {
         {"JDK/1.4", "text/html", "0"},
         {"Nokia6230/2.0 (03.14) Profile/MIDP-2.0 Configuration/CLDC-1.1", "", "0 html"},
         {"Lynx/2.8.9rel.1 libwww-FM/2.14", " ", "0 html"},
-        {"curl/8.5.0", "image/png", "0"},
+        {"curl/8.5.0", "image/png, application/json", "0 html"},
         {"", "application/xml;q=0.9, text/*", "0 ie html"},
     };
     for (const auto& each : cases) {
