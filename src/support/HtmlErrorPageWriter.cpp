@@ -1,5 +1,7 @@
 #include "support/HtmlErrorPageWriter.h"
 
+#include <algorithm>
+
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/ResourceStrings.h"
@@ -37,7 +39,7 @@ void HtmlErrorPageWriter::writeShortPage(StringView description, LCID language) 
         u"<TD class='srExceptionElement'>",
         u"<table border=0 cellpadding=5 cellspacing=0>",
         u"<tr><td><span class='srExceptionText'>",
-        EscapeHtml(description),
+        escaped(description),
         u"</span></td></tr>",
         u"</table>",
         u"</td>",
@@ -64,7 +66,14 @@ void HtmlErrorPageWriter::finish() {
     if (std::exchange(deckOpen_, false)) TryCall(response_, &IResponse::Write, kDeckEnd);
 }
 
-String HtmlErrorPageWriter::escaped(StringView text) const { return isWml() ? Wml(text) : EscapeHtml(text); }
+// A description may quote the request, control characters and all, and no markup carries those.
+String HtmlErrorPageWriter::escaped(StringView text) const {
+    if (isWml()) return Wml(text);
+    String html = EscapeHtml(text);
+    std::ranges::replace_if(
+        html, [](char16_t c) { return c < u' ' && c != u'\t' && c != u'\n' && c != u'\r'; }, u' ');
+    return html;
+}
 
 // In WML a paragraph holds the lines, whether of the deck or of the page script's card.
 void HtmlErrorPageWriter::writeLines(const std::vector<String>& lines) {

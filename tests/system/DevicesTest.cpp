@@ -5,6 +5,7 @@
 #include "contracts/GridViewer.h"
 #include "contracts/InteractiveViewer.h"
 #include "contracts/PartsViewer.h"
+#include "controls/device/SorvaneReportDeviceInfo.h"
 #include "harness/DeviceMarkup.h"
 #include "harness/Expect.h"
 #include "harness/Servers.h"
@@ -148,19 +149,21 @@ struct Answer {
     std::string contentType;
     std::string body;
     std::string error;
+    bool isCompact = false;
 };
 
+// Compact HTML goes out as HTML. A handheld that asks for HTML gets HTML, if without a form.
 Answer Ask(const DevicePage& page, const std::string& userAgent, const std::string& accept) {
-    const Visit visit(page.make, {.userAgent = userAgent, .accept = accept});
-    return {visit.result(), visit.exchange().contentType(), visit.body(), visit.error()};
+    const Asking asking{.userAgent = userAgent, .accept = accept};
+    const Visit visit(page.make, asking);
+    const auto device = Make<SorvaneReportDeviceInfo>();
+    device->initDeviceInfo(*Exchange(asking).request());
+    return {visit.result(), visit.exchange().contentType(), visit.body(), visit.error(),
+            Get(device, &IRenderDevice::get_IsCHTML) != VARIANT_FALSE};
 }
 
-// Compact HTML goes out as HTML, and is known by its frame.
 std::string KindOf(const Answer& answer) {
-    if (answer.contentType == "text/html; charset=utf-8" && answer.body.starts_with("<HTML>\r\n<BODY>\r\n")) {
-        return "compact HTML";
-    }
-    return answer.contentType;
+    return answer.isCompact && answer.contentType == "text/html; charset=utf-8" ? "compact HTML" : answer.contentType;
 }
 
 std::string FaultsOf(const Answer& answer) {
@@ -245,6 +248,71 @@ TEST_F(Devices, AllGetAPageThatTheyCanRead) {
     // The sample reaches every markup.
     EXPECT_THAT(kinds, testing::ElementsAre(testing::Key("compact HTML"), testing::Key("text/html; charset=utf-8"),
                                             testing::Key("text/vnd.wap.wml")));
+}
+
+// A phone keeps no view state: each link names a state of the session's history, which the next page builds on.
+TEST_F(Devices, FollowLinksOneAfterAnotherAndBackThroughTheHistory) {
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        Visit visit(kPages[0].make, {.userAgent = phone, .query = "report=branches&x=%241"});
+        const std::string fromFirstPage = PhoneLinkQuery(visit.body(), "Go to Next Page");
+        EXPECT_THAT(fromFirstPage, testing::StartsWith("report=branches&x=%241&SorvaneEventTarget=SorvaneViewer&"));
+
+        visit.get(fromFirstPage);
+        EXPECT_THAT(visit.body(), HasSubstr("2  of")) << phone;
+        const std::string fromSecondPage = PhoneLinkQuery(visit.body(), "Go to Next Page");
+        // The page's own query is kept once, and the last event's keys are not carried on.
+        EXPECT_THAT(fromSecondPage, testing::StartsWith("report=branches&x=%241&SorvaneEventTarget=SorvaneViewer&"));
+        EXPECT_THAT(fromSecondPage, Not(HasSubstr("tb=next&tb=next")));
+
+        visit.get(fromSecondPage);
+        EXPECT_THAT(visit.body(), HasSubstr("3  of")) << phone;
+        visit.get(PhoneLinkQuery(visit.body(), "Go to Previous Page"));
+        EXPECT_THAT(visit.body(), HasSubstr("2  of")) << phone;
+
+        // The first page's link, followed again after going back on the phone, leads from the first page's state.
+        visit.get(fromFirstPage);
+        EXPECT_THAT(visit.body(), HasSubstr("2  of")) << phone;
+        EXPECT_EQ(*phone == 'U' ? WmlFaults(visit.body()) : CompactHtmlFaults(visit.body()), "");
+    }
+}
+
+// Without a session a phone's control cannot keep its state, and says so in the phone's markup.
+TEST_F(Devices, ReadTheirErrorPageInTheirMarkup) {
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        for (const bool ownsPage : {true, false}) {
+            const Exchange exchange({.userAgent = phone});
+            const auto viewer = kPages[0].make();
+            Call(*viewer, &ISorvaneServerControl::put_IsOwnPage, ownsPage);
+            EXPECT_EQ(viewer->ProcessHttpRequest(exchange.request(), exchange.response(), Variant().get()), E_FAIL);
+            TakeErrorInfo();
+            const std::string& page = exchange.body();
+            EXPECT_THAT(page, HasSubstr("Mobile devices require session management in the Web server")) << phone;
+            if (*phone == 'D') {
+                EXPECT_EQ(CompactHtmlFaults(page), "");
+                EXPECT_THAT(page, testing::StartsWith("<p><b>SorvaneReportViewer</b></p>\r\n<p>Mobile"));
+            } else if (ownsPage) {
+                EXPECT_EQ(exchange.contentType(), "text/vnd.wap.wml");
+                EXPECT_EQ(WmlFaults(page), "");
+            } else {
+                // The page script's card holds it.
+                EXPECT_EQ(page,
+                          "<b>SorvaneReportViewer</b><br/>\r\nMobile devices require session management in the "
+                          "Web server<br/>\r\n");
+            }
+        }
+    }
+}
+
+TEST_F(Devices, LeadAPhoneThroughTheGridsBatches) {
+    Visit visit(kPages[3].make, {.userAgent = "UP.Browser/4.1.26l"});
+    EXPECT_THAT(visit.body(), HasSubstr("1-4 of 6"));
+    // A phone is shown no group tree, and so no button for it.
+    EXPECT_THAT(visit.body(), Not(HasSubstr("togglegrouptree")));
+    visit.get(PhoneLinkQuery(visit.body(), "Next batch"));
+    EXPECT_THAT(visit.body(), HasSubstr("5-6 of 6"));
+    visit.get(PhoneLinkQuery(visit.body(), "&lt;&lt; Previous Results"));
+    EXPECT_THAT(visit.body(), HasSubstr("1-4 of 6"));
+    EXPECT_EQ(WmlFaults(visit.body()), "");
 }
 
 }  // namespace

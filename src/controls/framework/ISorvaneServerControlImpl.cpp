@@ -103,10 +103,8 @@ ErrorPageMarkup ISorvaneServerControlImpl::errorPageMarkup() const noexcept {
         if (Get(deviceInfo_, &IRenderDevice::get_IsWML)) {
             return isOwnPage_ ? ErrorPageMarkup::WmlDeck : ErrorPageMarkup::WmlCard;
         }
-        // As the adaptor is chosen: a handheld that asks for HTML gets compact HTML.
-        if (Get(deviceInfo_, &IRenderDevice::get_IsCHTML) || Get(deviceInfo_, &IRenderDevice::get_IsMobile)) {
-            return ErrorPageMarkup::CompactHtml;
-        }
+        // A handheld that asks for HTML reads the page of HTML.
+        if (Get(deviceInfo_, &IRenderDevice::get_IsCHTML)) return ErrorPageMarkup::CompactHtml;
     } catch (const _com_error&) {
         TakeErrorInfo();
     }

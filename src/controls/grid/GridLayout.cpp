@@ -37,7 +37,7 @@ void ISorvaneReportGridViewerImpl::render(IHtmlTextWriter& writer) {
     NameRenderFailure(u"ISorvaneReportGridViewerImpl::render", [&] {
         if (renderPrompt(writer)) return;
         // A phone gets the grid's lines alone: the frame is style, and a phone is shown no tree.
-        if (isSmallDevice()) {
+        if (isPhone()) {
             return NameRenderFailure(u"ISorvaneReportGridViewerImpl::renderGrid", [&] {
                 WriteHtml(writer, Get(createGridRenderer(), &IReportRenderer::render, createGridContent()));
             });

@@ -130,7 +130,7 @@ bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {
     if (!findDevice() || isPromptPending()) return false;
     // A phone gets the page viewer's lines: the frame and the wizard need style and script.
     return NameFailure(u"canRenderAsInteractiveViwer failed",
-                       [&] { return SupportsAbsoluteLayout(device()) && !isSmallDevice(); });
+                       [&] { return SupportsAbsoluteLayout(device()) && !isPhone(); });
 }
 
 const DeviceAdaptor& ISorvaneReportInteractiveViewerImpl::requireAdaptor() const {

@@ -19,7 +19,7 @@ constexpr double kMenuDrop = 12;
 void ISorvaneReportInteractiveViewerImpl::createToolbar() {
     ISorvaneReportViewerImpl::createToolbar();
     // A phone is shown no wizard.
-    if (hasBooleanSearchButton_ && !isSmallDevice()) {
+    if (hasBooleanSearchButton_ && !isPhone()) {
         ToolbarBuilder(*toolbar_).addButton({.id = kToggleWizardCommand, .image = u"closed.gif"});
     }
     if (showsCredits_ || resultsExport_) return;

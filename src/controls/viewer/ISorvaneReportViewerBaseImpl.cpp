@@ -35,6 +35,10 @@ bool ISorvaneReportViewerBaseImpl::isSmallDevice() const {
            Get(device(), &IRenderDevice::get_IsCHTML);
 }
 
+bool ISorvaneReportViewerBaseImpl::isPhone() const {
+    return Get(device(), &IRenderDevice::get_IsWML) || Get(device(), &IRenderDevice::get_IsCHTML);
+}
+
 RenderContext ISorvaneReportViewerBaseImpl::renderContext() {
     return {getDeviceAdaptor(), &device(), relay_ ? relay_->sink() : nullptr, lcid_};
 }

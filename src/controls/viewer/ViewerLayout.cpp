@@ -71,7 +71,7 @@ void ISorvaneReportViewerImpl::writeContainerEnd(IHtmlTextWriter& writer, Device
 void ISorvaneReportViewerImpl::render(IHtmlTextWriter& writer) {
     NameRenderFailure(u"ISorvaneReportViewerImpl::render", [&] {
         if (renderPrompt(writer)) return;
-        if (isSmallDevice()) {
+        if (isPhone()) {
             renderPhoneContent(writer);
         } else if (!Get(device(), &IRenderDevice::get_IsUplevel) || options_.renderAsHtml32) {
             NameFailure(u"renderDownLevelContent failed", [&] { renderDownLevelContent(writer); });

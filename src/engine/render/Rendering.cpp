@@ -41,13 +41,9 @@ Phone PhoneOf(const RenderSettings& settings) {
     if (settings.mode == OutputMode::Wml) return Phone::Wml;
     if (settings.mode == OutputMode::CompactHtml) return Phone::CompactHtml;
     if (!settings.device || settings.mode == OutputMode::SmartTag) return Phone::None;
-    // As the controls choose their adaptor: a handheld that asks for HTML gets compact HTML.
-    IRenderDevice& device = *settings.device;
-    if (Get(device, &IRenderDevice::get_IsWML)) return Phone::Wml;
-    if (Get(device, &IRenderDevice::get_IsCHTML) || Get(device, &IRenderDevice::get_IsMobile)) {
-        return Phone::CompactHtml;
-    }
-    return Phone::None;
+    // A handheld that asks for HTML gets it, if without a form.
+    if (Get(*settings.device, &IRenderDevice::get_IsWML)) return Phone::Wml;
+    return Get(*settings.device, &IRenderDevice::get_IsCHTML) ? Phone::CompactHtml : Phone::None;
 }
 
 Rendering::Rendering(const RenderSettings& settings, const ConnectionPoint& events)

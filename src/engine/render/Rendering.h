@@ -30,7 +30,7 @@ String StyleElement(std::initializer_list<StringView> rules);
 // The markup of a phone, which knows neither scripts nor style sheets.
 enum class Phone {
     None,
-    CompactHtml,  // i-mode, and the handheld browsers that get its adaptor
+    CompactHtml,  // i-mode
     Wml,          // WAP: WML 1.1, whose elements are few and all closed
 };
 
