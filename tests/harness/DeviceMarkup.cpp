@@ -48,7 +48,7 @@ std::vector<Tag> StartTags(const std::string& page) {
         size_t end = at + 1;
         while (end < page.size() && IsNameCharacter(page[end])) ++end;
         if (end == at + 1 || !std::isalpha(static_cast<unsigned char>(page[at + 1]))) continue;
-        Tag& tag = tags.emplace_back(Lower(page.substr(at + 1, end - at - 1)));
+        Tag& tag = tags.emplace_back(Tag{.name = Lower(page.substr(at + 1, end - at - 1))});
         while (end < page.size() && page[end] != '>') {
             if (!IsNameCharacter(page[end])) {
                 ++end;

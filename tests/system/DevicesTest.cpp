@@ -110,9 +110,7 @@ std::vector<std::string> UserAgents() {
           "Mozilla/2.02 (OS/2; U)", "Epoch/1.0", "Konqueror/3.5"},
          {"", " extra"}, [](const std::string& agent, const std::string& rest) { return agent + rest; });
     each({"Windows NT 10.0; Win64; x64", "Macintosh; Intel Mac OS X 14_2", "X11; Linux x86_64",
-          "iPhone; CPU iPhone OS 17_2 "
-          "like Mac OS X",
-          "Linux; Android 14; Pixel 8", "iPad; CPU OS 16_6 like Mac OS X"},
+          "iPhone; CPU iPhone OS 17_2", "Linux; Android 14; Pixel 8", "iPad; CPU OS 16_6 like Mac OS X"},
          {"AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36", "Gecko/20100101 Firefox/121.0",
           "AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 Mobile/15E148 Safari/604.1",
           "AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36 Edg/120.0.2210.91"},
