@@ -112,8 +112,9 @@ std::string WmlFaults(const std::string& page) {
         if (page.compare(at, 2, "$$") != 0) faults += "a lone $ ";
     }
 
-    // Parsers of this kind take no document type, and the deck's names only the public one.
-    std::string document = page;
+    // Parsers of this kind take no document type, and the deck's names only the public one. The text reaches the parser
+    // decoded, where the declaration's encoding could only mislead it.
+    std::string document = page.substr(page.find("?>") + 2);
     if (const size_t type = document.find("<!DOCTYPE wml PUBLIC "); type != std::string::npos) {
         document.erase(type, document.find('>', type) + 1 - type);
     }

@@ -120,8 +120,9 @@ std::vector<std::string> UserAgents() {
              return "Mozilla/5.0 (compatible; " + bot + rest + ")";
          });
     each({"curl/7.68.0", "Wget/1.21.2", "python-requests/2.31.0", "Java/1.8.0_151", "Go-http-client/1.1",
-          "libwww-perl/6.67", "PHP/8.2", "okhttp/4.12.0", "Apache-HttpClient/4.5.14 (Java/17.0.9)", "node-fetch/1.0",
-          "Office", "srsmarttag", "", " ", "Mozilla", "MSIE;", "msie 4.0 up.browser", "DoCoMo UP.Browser"},
+          "libwww-perl/6.67", "JDK/1.4", "PHP/8.2", "okhttp/4.12.0", "Apache-HttpClient/4.5.14 (Java/17.0.9)",
+          "node-fetch/1.0", "Office", "srsmarttag", "", " ", "Mozilla", "MSIE;", "msie 4.0 up.browser",
+          "DoCoMo UP.Browser"},
          {""}, [](const std::string& agent, const std::string&) { return agent; });
     // Bytes that no client should send: control characters, broken UTF-8, quotes and a great length.
     each({"UP.Browser/4.1\x01\x7F", "DoCoMo/1.0/\xC3(\xED\xA0\x80", "Mozilla/5.0 \"><script>", "Nokia\t7110/1.0",
