@@ -275,6 +275,29 @@ TEST_F(Devices, FollowLinksOneAfterAnotherAndBackThroughTheHistory) {
     }
 }
 
+// Every link of every control's first page, from drill-downs to batches, leads to a page that the phone reads.
+TEST_F(Devices, FollowEveryLinkOfTheFirstPageToAPageThatTheyRead) {
+    const std::string key = "<a href=\"";
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        const auto faultsOf = *phone == 'U' ? WmlFaults : CompactHtmlFaults;
+        for (const DevicePage& page : kPages) {
+            Visit visit(page.make, {.userAgent = phone});
+            const std::string first = visit.body();
+            int followed = 0;
+            for (size_t at = first.find(key); at != std::string::npos; at = first.find(key, at + 1)) {
+                const size_t end = first.find("</a>", at);
+                const std::string text = first.substr(first.find('>', at) + 1, end - first.find('>', at) - 1);
+                visit.get(PhoneLinkQuery(first.substr(at), text));
+                ++followed;
+                EXPECT_EQ(visit.result(), S_OK) << page.name << ": " << text << "\n" << visit.error();
+                EXPECT_EQ(faultsOf(visit.body()), "") << page.name << ": " << text << "\n" << visit.body();
+            }
+            // The plain control shows no report, only its prompts.
+            EXPECT_TRUE(followed > 2 || &page == std::end(kPages) - 1) << page.name << " on " << phone;
+        }
+    }
+}
+
 // Without a session a phone's control cannot keep its state, and says so in the phone's markup.
 TEST_F(Devices, ReadTheirErrorPageInTheirMarkup) {
     for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
