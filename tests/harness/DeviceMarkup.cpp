@@ -1,5 +1,6 @@
 #include "harness/DeviceMarkup.h"
 
+#include <cctype>
 #include <cstring>
 #include <set>
 #include <vector>
