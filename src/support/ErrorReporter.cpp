@@ -1,7 +1,6 @@
 #include "support/ErrorReporter.h"
 
 #include "support/ErrorLogWriter.h"
-#include "support/HtmlErrorPageWriter.h"
 #include "support/Settings.h"
 #include "support/StringHelpers.h"
 
@@ -14,12 +13,13 @@ void ErrorReporter::report(const _com_error& error, IResponse* response) const {
     const std::vector<ErrorEntry> chain = ReadErrorChain(error);
     if (chain.empty()) return;
 
-    HtmlErrorPageWriter page(*response);
+    HtmlErrorPageWriter page(*response, markup_);
     if (detailLevel_ == u"short") {
         page.writeShortPage(chain.front().description, language_);
     } else if (detailLevel_ == u"long") {
         for (const ErrorEntry& entry : chain) page.writeLongEntry(entry);
     }
+    page.finish();
 
     if (logFile_.empty()) return;
     ErrorLogWriter log(logFile_);
@@ -27,9 +27,9 @@ void ErrorReporter::report(const _com_error& error, IResponse* response) const {
     log.flush();
 }
 
-void ReportFailedRequest(const _com_error& error, IResponse* response, LCID language) noexcept {
+void ReportFailedRequest(const _com_error& error, IResponse* response, LCID language, ErrorPageMarkup markup) noexcept {
     try {
-        ErrorReporter reporter(language);
+        ErrorReporter reporter(language, markup);
         reporter.setLogFile(ReadViewerRegistryString(u"ErrorLogFile").value_or(u""));
         reporter.setDetailLevel(ReadViewerRegistryString(u"ErrorInfo").value_or(u"short"));
         reporter.report(error, response);

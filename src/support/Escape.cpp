@@ -50,7 +50,11 @@ StringView InHtml(char16_t c) {
 
 StringView InAttribute(char16_t c) { return c == u'\'' ? u"&#39;" : InHtml(c); }
 
-StringView InWml(char16_t c) { return c == u'$' ? u"$$" : InAttribute(c); }
+// XML allows no other control character, and a deck that holds one is no deck.
+StringView InWml(char16_t c) {
+    if (c < u' ' && c != u'\t' && c != u'\n' && c != u'\r') return u" ";
+    return c == u'$' ? u"$$" : InAttribute(c);
+}
 
 StringView InQuotes(char16_t c) {
     switch (c) {

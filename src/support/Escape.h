@@ -13,7 +13,7 @@ namespace orvelline {
 String EscapeHtml(StringView text);
 // An attribute's value in either kind of quotes.
 String Attribute(StringView text);
-// Text or an attribute's value in a WML deck, where $ starts a variable.
+// Text or an attribute's value in a WML deck, where $ starts a variable. A control character becomes a blank.
 String Wml(StringView text);
 
 // Escapes the backslash and both quotes. That is too little for a text from outside: use ScriptString.

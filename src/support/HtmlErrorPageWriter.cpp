@@ -1,15 +1,33 @@
 #include "support/HtmlErrorPageWriter.h"
 
+#include <algorithm>
+
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/ResourceStrings.h"
 #include "support/WideStringBuilder.h"
 
 namespace orvelline {
+namespace {
+
+// As the WML adaptor frames a page.
+constexpr StringView kDeckStart =
+    u"<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+    u"\r\n<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.1//EN\" \"http://www.wapforum.org/DTD/wml_1.1.xml\">\r\n"
+    u"\r\n<wml>"
+    u"\r\n<head>"
+    u"\r\n<meta http-equiv=\"Cache-Control\" content=\"max-age=0\"/>"
+    u"\r\n</head>"
+    u"\r\n<card id =\"SORVANEWMLCARD\"><p>\r\n";
+constexpr StringView kDeckEnd = u"</p></card>\r\n</wml>";
+
+}  // namespace
 
 void HtmlErrorPageWriter::writeShortPage(StringView description, LCID language) {
     if (description.empty()) return;
     const String heading(LoadResString(language, StringId::ErrorPageHeading));
+    if (markup_ != ErrorPageMarkup::Html)
+        return writeLines({u"<b>" + escaped(heading) + u"</b>", escaped(description)});
     writeLines({
         u"<link rel='stylesheet' type='text/css' href='/sorvanereportviewers/css/exception.css'>",
         u"<table class='srExceptionBorder' width='100%' cellspacing=1 cellpadding=0 border=0>",
@@ -21,7 +39,7 @@ void HtmlErrorPageWriter::writeShortPage(StringView description, LCID language) 
         u"<TD class='srExceptionElement'>",
         u"<table border=0 cellpadding=5 cellspacing=0>",
         u"<tr><td><span class='srExceptionText'>",
-        EscapeHtml(description),
+        escaped(description),
         u"</span></td></tr>",
         u"</table>",
         u"</td>",
@@ -36,17 +54,41 @@ void HtmlErrorPageWriter::writeShortPage(StringView description, LCID language) 
 void HtmlErrorPageWriter::writeLongEntry(const ErrorEntry& entry) {
     std::vector<String> lines;
     if (!std::exchange(headerWritten_, true)) lines = {u"<b>An error occurred</b>", u"", u"Error Stack Trace:", u""};
-    if (!entry.description.empty()) lines.push_back(EscapeHtml(entry.description));
+    if (!entry.description.empty()) lines.push_back(escaped(entry.description));
     lines.push_back(u"Error code: " + ErrorCodeText(entry.hr));
-    if (!entry.source.empty()) lines.push_back(u"Source: " + EscapeHtml(entry.source));
-    if (!entry.file.empty()) lines.push_back(u"File: " + EscapeHtml(entry.file) + u" at line " + ToString(entry.line));
+    if (!entry.source.empty()) lines.push_back(u"Source: " + escaped(entry.source));
+    if (!entry.file.empty()) lines.push_back(u"File: " + escaped(entry.file) + u" at line " + ToString(entry.line));
     lines.emplace_back();
     writeLines(lines);
 }
 
+void HtmlErrorPageWriter::finish() {
+    if (std::exchange(deckOpen_, false)) TryCall(response_, &IResponse::Write, kDeckEnd);
+}
+
+// A description may quote the request, control characters and all, and no markup carries those.
+String HtmlErrorPageWriter::escaped(StringView text) const {
+    if (isWml()) return Wml(text);
+    String html = EscapeHtml(text);
+    std::ranges::replace_if(
+        html, [](char16_t c) { return c < u' ' && c != u'\t' && c != u'\n' && c != u'\r'; }, u' ');
+    return html;
+}
+
+// In WML a paragraph holds the lines, whether of the deck or of the page script's card.
 void HtmlErrorPageWriter::writeLines(const std::vector<String>& lines) {
     WideStringBuilder html;
-    for (const String& line : lines) html << u"<p>" << line << u"</p>\r\n";
+    if (markup_ == ErrorPageMarkup::WmlDeck && !std::exchange(deckOpen_, true)) {
+        TryCall(response_, &IResponse::put_ContentType, u"text/vnd.wap.wml");
+        html << kDeckStart;
+    }
+    for (const String& line : lines) {
+        if (isWml()) {
+            html << line << u"<br/>\r\n";
+        } else {
+            html << u"<p>" << line << u"</p>\r\n";
+        }
+    }
     // A response that takes no more text must not keep the failure out of the log.
     TryCall(response_, &IResponse::Write, html.view());
 }

@@ -42,10 +42,11 @@ _com_error FailedStep() {
     }));
 }
 
-std::string PageFor(const _com_error& error, std::optional<StringView> level) {
+std::string PageFor(const _com_error& error, std::optional<StringView> level,
+                    ErrorPageMarkup markup = ErrorPageMarkup::Html) {
     const test::ScopedSetting setting(u"ErrorInfo", level);
     const test::Exchange exchange;
-    ReportFailedRequest(error, exchange.response(), kGerman);
+    ReportFailedRequest(error, exchange.response(), kGerman, markup);
     return exchange.body();
 }
 
@@ -146,6 +147,22 @@ TEST(ErrorPage, IsShortUnlessTheSettingSaysOtherwise) {
     EXPECT_EQ(PageFor(FailedStep(), u""), "");
     EXPECT_EQ(PageFor(FailedStep(), u"none"), "");
     EXPECT_EQ(PageFor(MakeComError(FailInComponent(u"")), u"short"), "");
+}
+
+TEST(ErrorPage, OfAPhoneHasItsMarkupAndTheSameTexts) {
+    const _com_error error = MakeComError(FailInComponent(u"costs $5 & \x01more"));
+    EXPECT_EQ(PageFor(error, u"short", ErrorPageMarkup::CompactHtml),
+              "<p><b>SorvaneReportViewer</b></p>\r\n<p>costs $5 &amp;  more</p>\r\n");
+    EXPECT_EQ(PageFor(error, u"short", ErrorPageMarkup::WmlCard),
+              "<b>SorvaneReportViewer</b><br/>\r\ncosts $$5 &amp;  more<br/>\r\n");
+
+    const std::string deck = PageFor(error, u"long", ErrorPageMarkup::WmlDeck);
+    EXPECT_THAT(deck, testing::StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!DOCTYPE wml PUBLIC "));
+    EXPECT_THAT(deck, HasSubstr("<card id =\"SORVANEWMLCARD\"><p>\r\n<b>An error occurred</b><br/>\r\n<br/>\r\n"
+                                "Error Stack Trace:<br/>\r\n<br/>\r\ncosts $$5 &amp;  more<br/>\r\n"
+                                "Error code: 0x80070005<br/>\r\nSource: &lt;Component&gt;<br/>\r\n"));
+    EXPECT_THAT(deck, testing::EndsWith("<br/>\r\n</p></card>\r\n</wml>"));
+    EXPECT_EQ(PageFor(error, u"none", ErrorPageMarkup::WmlDeck), "");
 }
 
 TEST(ErrorLog, GetsOneWholeRawBlockForEachFailureOfManyThreads) {

@@ -70,6 +70,7 @@ TEST(Escape, LeavesNoWayOutOfThePlaceWhereTheTextStands) {
         {EscapeHtml, u"a\0<"sv, u"a"},
         {Attribute, u"'\"<", u"&#39;&quot;&lt;"},
         {Wml, u"$(x)&", u"$$(x)&amp;"},
+        {Wml, u"a\x01\tb\x1F", u"a \tb "},
         {EscapeJsString, u"\\'\"<", u"\\\\\\'\\\"<"},
         {ScriptString, u"'</script>\r\n\u2028\u2029", u"\\'\\x3C/script>\\r\\n\\u2028\\u2029"},
         {Address, u"/a b.asp?x=%20&y='\"<>\\\n", u"/a%20b.asp?x=%20&y=%27%22%3C%3E%5C%0A"},

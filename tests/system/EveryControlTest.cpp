@@ -65,7 +65,8 @@ protected:
 
 void ExpectErrorPage(const Visit& visit) {
     EXPECT_TRUE(Failed(visit.result()));
-    EXPECT_THAT(visit.body(), HasSubstr("exception.css"));
+    // A phone's page has no style sheet.
+    EXPECT_THAT(visit.body(), testing::AnyOf(HasSubstr("exception.css"), HasSubstr("<b>SorvaneReportViewer</b>")));
     EXPECT_THAT(visit.body(), Not(HasSubstr("SorvaneViewState")));
     EXPECT_FALSE(visit.exchange().header("content-disposition"));
 }

@@ -83,9 +83,10 @@ std::unique_ptr<DeviceAdaptor> CreateDeviceAdaptor(ISorvaneServerControl& contro
     if (is(&IRenderDevice::get_IsCHTML) || is(&IRenderDevice::get_IsMobile)) {
         return std::make_unique<CHTMLDeviceAdaptor>(control);
     }
-    if (is(&IRenderDevice::get_IsHTML)) return std::make_unique<HTMLDeviceAdaptor>(control);
     if (is(&IRenderDevice::get_IsSmartTag)) return std::make_unique<SmartTagDeviceAdaptor>(control);
-    return nullptr;
+    // HTML also for a client that asks for a type that none of us writes, such as XML: without a frame no control
+    // could answer it at all.
+    return device ? std::make_unique<HTMLDeviceAdaptor>(control) : nullptr;
 }
 
 String AppendQuerySeparator(StringView uri) { return String(uri) + (Contains(uri, u"?") ? u'&' : u'?'); }

@@ -5,6 +5,7 @@
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/RequestValue.h"
+#include "support/StringHelpers.h"
 #include "support/WideStringBuilder.h"
 
 namespace orvelline {
@@ -15,6 +16,16 @@ constexpr int32_t kHistoryLength = 20;
 constexpr char16_t kStateIndexKey[] = u"vsIdx";
 // The one entry of the history that is no state.
 constexpr StringView kRemovalCounterKey = u"rmIdx";
+
+// The page's own part of a query: the pairs in front of a control's event target, which our links append.
+String PageQuery(StringView query) {
+    std::vector<String> kept;
+    for (String& pair : SplitText(query, u"&")) {
+        if (CompareStrings(pair.substr(0, pair.find(u'=')), postback::kEventTarget, true)) break;
+        kept.push_back(std::move(pair));
+    }
+    return JoinText(kept, u"&");
+}
 
 Bag ReadHistory(const Variant& sessionValue) {
     if (sessionValue.type() != VT_BSTR) return {};
@@ -27,9 +38,17 @@ Bag ReadHistory(const Variant& sessionValue) {
 MobileDeviceAdaptor::MobileDeviceAdaptor(ISorvaneServerControl& control) : DeviceAdaptor(control) {
     // The time makes every page's links new to the caches of gateways and phones.
     const int32_t time = Get(Get(control, &ISorvaneServerControl::get_Device), &IRenderDevice::get_CreationTime);
+    // A page may read its report or formula from its query, so its links keep that query. An address that the page
+    // script gives has a query of its own choosing.
+    String uri = controlUri();
+    if (uri.find(u'?') == String::npos) {
+        if (const String query = PageQuery(serverVariable(u"QUERY_STRING")); !query.empty()) {
+            uri.append(u"?").append(query);
+        }
+    }
     WideStringBuilder prefix;
-    prefix << AppendQuerySeparator(Address(controlUri())) << postback::kEventTarget << u'=' << controlName()
-           << u"&__srid=" << time << u'&';
+    prefix << AppendQuerySeparator(Address(uri)) << postback::kEventTarget << u'=' << controlName() << u"&__srid="
+           << time << u'&';
     eventLinkPrefix_ = prefix.toWString();
 }
 

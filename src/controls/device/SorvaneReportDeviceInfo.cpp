@@ -92,7 +92,10 @@ void SorvaneReportDeviceInfo::detectDevice(IRequest& request) {
             if (matchUserAgentToken(token)) return;
         }
     }
-    contentType_ = FirstKnownMediaType(ReadHeader(request, u"HTTP_ACCEPT"));
+    // A client that sends no Accept header takes any type (RFC 9110, 12.5.1), and one that names none of ours may be
+    // answered as if it had not: both get what "*/*" would get, and no client fails for what it sends.
+    const StringView accepted = FirstKnownMediaType(ReadHeader(request, u"HTTP_ACCEPT"));
+    contentType_ = accepted.empty() ? StringView(kHtml) : accepted;
 }
 
 void SorvaneReportDeviceInfo::detectBrowser(StringView userAgent) {

@@ -69,7 +69,7 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
         endRequest();
     } catch (const _com_error& error) {
         abandonRequest();
-        ReportFailedRequest(error, response_.get(), lcid_);
+        ReportFailedRequest(error, response_.get(), lcid_, errorPageMarkup());
         throw;
     } catch (...) {
         abandonRequest();
@@ -94,6 +94,21 @@ void ISorvaneServerControlImpl::beginRequest(IDispatch& request, IDispatch& resp
     device->initDeviceInfo(*request_);
     deviceInfo_ = device;
     deviceAdaptor_ = CreateDeviceAdaptor(control());
+}
+
+// As far as the request got to know its device. A failure to ask leaves the page as HTML.
+ErrorPageMarkup ISorvaneServerControlImpl::errorPageMarkup() const noexcept {
+    try {
+        if (!deviceInfo_) return ErrorPageMarkup::Html;
+        if (Get(deviceInfo_, &IRenderDevice::get_IsWML)) {
+            return isOwnPage_ ? ErrorPageMarkup::WmlDeck : ErrorPageMarkup::WmlCard;
+        }
+        // A handheld that asks for HTML reads the page of HTML.
+        if (Get(deviceInfo_, &IRenderDevice::get_IsCHTML)) return ErrorPageMarkup::CompactHtml;
+    } catch (const _com_error&) {
+        TakeErrorInfo();
+    }
+    return ErrorPageMarkup::Html;
 }
 
 // The request and the device stay, so that the page script can still ask about them.

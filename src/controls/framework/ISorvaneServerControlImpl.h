@@ -10,6 +10,7 @@
 #include "controls/device/DeviceAdaptor.h"
 #include "platform/Events.h"
 #include "support/Bag.h"
+#include "support/HtmlErrorPageWriter.h"
 
 namespace orvelline {
 
@@ -95,6 +96,8 @@ private:
     void writePage(IHtmlTextWriter& writer);
     void writeFrameStart(IHtmlTextWriter& writer, DeviceAdaptor& adaptor);
     void writeFrameEnd(IHtmlTextWriter& writer, DeviceAdaptor& adaptor);
+    // The error page's, which is that of the device's pages.
+    ErrorPageMarkup errorPageMarkup() const noexcept;
     bool isPosted() const;
     String postedOrWholeQuery(StringView field) const;
 

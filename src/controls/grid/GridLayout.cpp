@@ -36,6 +36,12 @@ ComPtr<IStrings> ColumnCaptions(const ComPtr<IRowset>& rows, LCID locale) {
 void ISorvaneReportGridViewerImpl::render(IHtmlTextWriter& writer) {
     NameRenderFailure(u"ISorvaneReportGridViewerImpl::render", [&] {
         if (renderPrompt(writer)) return;
+        // A phone gets the grid's lines alone: the frame is style, and a phone is shown no tree.
+        if (isPhone()) {
+            return NameRenderFailure(u"ISorvaneReportGridViewerImpl::renderGrid", [&] {
+                WriteHtml(writer, Get(createGridRenderer(), &IReportRenderer::render, createGridContent()));
+            });
+        }
         WideStringBuilder html;
         html << styleSheetLink() << kStyle << u"\r\n<div style=\"width:" << width_ << u"; height:" << height_
              << u"; top:" << top_ << u"; left:" << left_ << u"; position:absolute;\">\r\n<table>\r\n\t<tr>";

@@ -23,7 +23,8 @@ ComPtr<IToolbar> ISorvaneReportGridViewerImpl::createTopToolbar(IRowset* rows) c
 }
 
 void ISorvaneReportGridViewerImpl::addViewButtons(ToolbarBuilder& tools) const {
-    if (hasToggleGroupTreeButton_ && isDisplayGroupTree_) {
+    // A phone is shown no tree.
+    if (hasToggleGroupTreeButton_ && isDisplayGroupTree_ && !isSmallDevice()) {
         tools.addPictureButton(showGroupTree_ ? u"mclosedd" : u"mgrouptree",
                                {.id = u"togglegrouptree", .tooltip = text(StringId::ToggleGridGroupTree)});
         tools.addSeparator();

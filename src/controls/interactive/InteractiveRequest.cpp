@@ -128,7 +128,9 @@ void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
 
 bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {
     if (!findDevice() || isPromptPending()) return false;
-    return NameFailure(u"canRenderAsInteractiveViwer failed", [&] { return SupportsAbsoluteLayout(device()); });
+    // A phone gets the page viewer's lines: the frame and the wizard need style and script.
+    return NameFailure(u"canRenderAsInteractiveViwer failed",
+                       [&] { return SupportsAbsoluteLayout(device()) && !isPhone(); });
 }
 
 const DeviceAdaptor& ISorvaneReportInteractiveViewerImpl::requireAdaptor() const {

@@ -18,7 +18,8 @@ constexpr double kMenuDrop = 12;
 
 void ISorvaneReportInteractiveViewerImpl::createToolbar() {
     ISorvaneReportViewerImpl::createToolbar();
-    if (hasBooleanSearchButton_) {
+    // A phone is shown no wizard.
+    if (hasBooleanSearchButton_ && !isPhone()) {
         ToolbarBuilder(*toolbar_).addButton({.id = kToggleWizardCommand, .image = u"closed.gif"});
     }
     if (showsCredits_ || resultsExport_) return;

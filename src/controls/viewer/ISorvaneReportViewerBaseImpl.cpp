@@ -31,7 +31,12 @@ BrowserClass ISorvaneReportViewerBaseImpl::browserClass() const {
 }
 
 bool ISorvaneReportViewerBaseImpl::isSmallDevice() const {
-    return Get(device(), &IRenderDevice::get_IsMobile) || Get(device(), &IRenderDevice::get_IsCHTML);
+    return Get(device(), &IRenderDevice::get_IsWML) || Get(device(), &IRenderDevice::get_IsMobile) ||
+           Get(device(), &IRenderDevice::get_IsCHTML);
+}
+
+bool ISorvaneReportViewerBaseImpl::isPhone() const {
+    return Get(device(), &IRenderDevice::get_IsWML) || Get(device(), &IRenderDevice::get_IsCHTML);
 }
 
 RenderContext ISorvaneReportViewerBaseImpl::renderContext() {

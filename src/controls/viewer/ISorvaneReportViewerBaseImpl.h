@@ -25,8 +25,10 @@ protected:
     // All three are E_FAIL outside a request.
     IRenderDevice& device() const;
     BrowserClass browserClass() const;
-    // A phone of either kind.
+    // A phone of either kind, or a handheld: its adaptor is a mobile one, and its page has no form.
     bool isSmallDevice() const;
+    // A device whose markup is WML or compact HTML, which the renderers write: no script and no style.
+    bool isPhone() const;
 
     // In the language of the request.
     StringView text(StringId id) const { return LoadResString(lcid_, id); }

@@ -167,6 +167,8 @@ private:
     void renderIEContent(IHtmlTextWriter& writer);
     void renderNetscapeContent(IHtmlTextWriter& writer);
     void renderDownLevelContent(IHtmlTextWriter& writer);
+    // The toolbar's links, then the page: the renderers write them for the phone.
+    void renderPhoneContent(IHtmlTextWriter& writer);
     PageHtmlParts renderPageParts();
     PageHtmlParts renderGroupTreeParts();
 

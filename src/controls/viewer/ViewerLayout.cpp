@@ -71,7 +71,9 @@ void ISorvaneReportViewerImpl::writeContainerEnd(IHtmlTextWriter& writer, Device
 void ISorvaneReportViewerImpl::render(IHtmlTextWriter& writer) {
     NameRenderFailure(u"ISorvaneReportViewerImpl::render", [&] {
         if (renderPrompt(writer)) return;
-        if (!Get(device(), &IRenderDevice::get_IsUplevel) || options_.renderAsHtml32) {
+        if (isPhone()) {
+            renderPhoneContent(writer);
+        } else if (!Get(device(), &IRenderDevice::get_IsUplevel) || options_.renderAsHtml32) {
             NameFailure(u"renderDownLevelContent failed", [&] { renderDownLevelContent(writer); });
         } else if (Get(device(), &IRenderDevice::get_IsIE)) {
             renderIEContent(writer);
@@ -140,6 +142,12 @@ void ISorvaneReportViewerImpl::renderDownLevelContent(IHtmlTextWriter& writer) {
         WriteHtml(writer, u"</td></tr>");
     }
     WriteHtml(writer, u"</table>");
+}
+
+void ISorvaneReportViewerImpl::renderPhoneContent(IHtmlTextWriter& writer) {
+    if (!options_.isDisplayPage) return;
+    if (options_.isDisplayToolbar) renderToolbar(writer);
+    renderPageParts().writeBody(&writer);
 }
 
 ViewerArea ISorvaneReportViewerImpl::renderToolbarAcross(IHtmlTextWriter& writer, ViewerArea area) {

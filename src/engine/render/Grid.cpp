@@ -5,6 +5,7 @@
 
 #include "engine/data/Field.h"
 #include "engine/render/FormatPattern.h"
+#include "engine/render/PhoneWriter.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ToolbarWriter.h"
@@ -61,19 +62,56 @@ public:
     }
 
     void write() {
+        if (out_.phone() != Phone::None) return writeLines();
         html_ << u"<table";
         writeClass(Get(grid_, &IGridContent::getTableStyleClass));
         // The padding is for an exported table, which has no style sheet.
         html_ << u" cellspacing=\"0\" cellpadding=\"4\">\n";
         writeCaptions();
         html_ << u"<tbody>\n";
-        const int32_t size = Get(grid_, &IGridContent::getPageSize);
-        const int32_t start = std::max(Get(grid_, &IGridContent::getStartRow), 0);
-        for (int32_t row = start; (size <= 0 || row - start < size) && rows_.moveTo(row) == S_OK; ++row) writeRow();
+        forEachRow([&] { writeRow(); });
         html_ << u"</tbody></table>\n";
     }
 
 private:
+    template <class Step>
+    void forEachRow(Step&& step) {
+        const int32_t size = Get(grid_, &IGridContent::getPageSize);
+        const int32_t start = std::max(Get(grid_, &IGridContent::getStartRow), 0);
+        for (int32_t row = start; (size <= 0 || row - start < size) && rows_.moveTo(row) == S_OK; ++row) step();
+    }
+
+    // A phone's batch: the captions, then a line of texts for each row.
+    void writeLines() {
+        PhoneWriter phone(out_);
+        if (const auto captions = Get(grid_, &IGridContent::getColumnCaptions)) {
+            const std::vector<Bstr> texts = Items(*captions);
+            writeLine(phone, columns_.size(), [&](size_t i) {
+                if (const auto index = static_cast<size_t>(columns_[i].index); index < texts.size()) {
+                    phone.bold(texts[index]);
+                }
+            });
+        }
+        forEachRow([&] {
+            const std::vector<String> texts = rowTexts();
+            const std::optional<EventArgument> link = rowLink();
+            const size_t linked = link && !texts.empty() ? linkedCell(texts) : texts.size();
+            writeLine(phone, texts.size(), [&](size_t i) {
+                if (i == linked) return phone.link(*link, linkText(texts[i]));
+                phone.text(texts[i]);
+            });
+        });
+    }
+
+    template <class Cell>
+    static void writeLine(PhoneWriter& phone, size_t count, Cell&& cell) {
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0) phone.separate();
+            cell(i);
+        }
+        phone.endLine();
+    }
+
     struct ShownColumn {
         int32_t index = 0;
         bool isNumeric = false;
@@ -167,10 +205,19 @@ private:
         return filled == texts.end() ? 0 : static_cast<size_t>(filled - texts.begin());
     }
 
-    void writeRow() {
+    std::vector<String> rowTexts() const {
         std::vector<String> texts;
         texts.reserve(columns_.size());
         for (const ShownColumn& column : columns_) texts.push_back(textOf(column));
+        return texts;
+    }
+
+    StringView linkText(const String& text) const {
+        return text.empty() ? ReportLocale::Of(out_.settings.locale).blank : StringView(text);
+    }
+
+    void writeRow() {
+        const std::vector<String> texts = rowTexts();
         const std::optional<EventArgument> link = rowLink();
         const size_t linked = link && !texts.empty() ? linkedCell(texts) : texts.size();
 
@@ -180,7 +227,7 @@ private:
             writeClass(columns_[i].styleClass);
             html_ << Raw(columns_[i].isNumeric ? u" align=\"right\">" : u">");
             if (i == linked) {
-                out_.writeLink(*link, texts[i].empty() ? ReportLocale::Of(out_.settings.locale).blank : texts[i]);
+                out_.writeLink(*link, linkText(texts[i]));
             } else {
                 html_ << Escaped(texts[i]);
             }
@@ -209,8 +256,9 @@ private:
         const bool hasToolbar = top || bottom;
 
         // An exported table names no charset.
-        out.html.setDialect(Markup::Dialect::AsciiHtml);
+        if (out.phone() != Phone::Wml) out.html.setDialect(Markup::Dialect::AsciiHtml);
         out.frame(hasToolbar ? kToolbarScript : u"", hasToolbar ? StringView(style) : u"", [&] {
+            if (out.phone() != Phone::None) return WriteForPhone(out, *grid, top.get(), bottom.get());
             out.html << u"<div";
             out.writeOuterClass(u"srgrid");
             out.html << u">\n";
@@ -219,6 +267,12 @@ private:
             if (bottom) WriteBar(out, *bottom);
             out.html << u"</div>\n";
         });
+    }
+
+    static void WriteForPhone(Rendering& out, IGridContent& grid, IToolbar* top, IToolbar* bottom) {
+        if (top) WriteToolbar(out, *top, ToolbarLook::Inset);
+        if (const auto rows = Get(grid, &IGridContent::getRowset)) TableWriter(out, grid, *rows).write();
+        if (bottom) WriteToolbar(out, *bottom, ToolbarLook::Inset);
     }
 
     static void WriteBar(Rendering& out, IToolbar& toolbar) {

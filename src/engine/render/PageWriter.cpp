@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/PhoneWriter.h"
 #include "engine/render/ReportObjects.h"
 #include "support/Escape.h"
 #include "support/Saturate.h"
@@ -83,7 +84,9 @@ public:
         html_.reserve(page_.sections.size() * kMarkupPerSection);
         const bool needsHead = styled_ && options_.isFirstInDocument;
         out_.frame(needsHead ? kScript : u"", needsHead ? PageStyle() : u"", [&] {
-            if (styled_) {
+            if (out_.phone() != Phone::None) {
+                writeForPhone();
+            } else if (styled_) {
                 writeStyledSheet();
             } else {
                 writePlainSheet();
@@ -117,6 +120,48 @@ private:
         html_ << u"<p align=\"right\">";
         withFont(-1, false, [&] { html_ << Escaped(page_.footer); });
         html_ << u"</p></td></tr></table>\n";
+    }
+
+    // Line by line: a phone has no room for the columns, and WML no table that would hold them.
+    void writeForPhone() {
+        PhoneWriter phone(out_);
+        for (const Section& section : page_.sections) {
+            const bool isBold = LookOf(section.kind).bold || section.kind == SectionKind::Title;
+            bool isFirst = true;
+            for (const ReportObject& object : section.objects) {
+                if (object.chart || object.crosstab) {
+                    if (!isFirst) phone.endLine();
+                    writePhoneBlock(phone, object);
+                    isFirst = true;
+                    continue;
+                }
+                if (!std::exchange(isFirst, false)) phone.separate();
+                writePhoneText(phone, section, object, isBold);
+            }
+            if (!isFirst) phone.endLine();
+        }
+        if (!page_.footer.empty()) {
+            phone.text(page_.footer);
+            phone.endLine();
+        }
+    }
+
+    void writePhoneBlock(PhoneWriter& phone, const ReportObject& object) {
+        out_.object(object.name, object.value.text, [&] {
+            if (object.chart) return phone.chart(object, barArgument(object), !phone.isWml());
+            phone.bold(object.value.text);
+            phone.endLine();
+            phone.crosstab(*object.crosstab);
+        });
+    }
+
+    // A field's text is escaped here whatever the setting: markup of the report's would not be the device's.
+    void writePhoneText(PhoneWriter& phone, const Section& section, const ReportObject& object, bool isBold) {
+        const String& text = object.value.text;
+        out_.object(object.name, text, [&] {
+            if (const std::optional<EventArgument> link = linkOf(section, object)) return phone.link(*link, text);
+            isBold ? phone.bold(text) : phone.text(text);
+        });
     }
 
     // HTML 3.2 knows seven sizes of type, and a cell inherits none of them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/PhoneWriter.h"
 #include "engine/render/ReportObjects.h"
 #include "support/ResourceStrings.h"
 #include "support/Saturate.h"
@@ -53,10 +54,9 @@ public:
     }
 
     void write() {
-        if (mode_ == OutputMode::Wml) html_.setDialect(Markup::Dialect::Wml);
         if (mode_ == OutputMode::SmartTag) html_.setDialect(Markup::Dialect::AsciiHtml);
         out_.frame(u"", isStyled() ? PartsStyle() : u"", [&] {
-            if (mode_ == OutputMode::Wml || mode_ == OutputMode::CompactHtml) {
+            if (out_.phone() != Phone::None) {
                 writeForPhone();
             } else {
                 writeForScreen();
@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    bool isStyled() const { return mode_ == OutputMode::DynamicHtml; }
+    bool isStyled() const { return mode_ == OutputMode::DynamicHtml && out_.phone() == Phone::None; }
     // A smart tag's fragment is pasted into a document, from where no link leads back to the page.
     bool hasLinks() const { return mode_ != OutputMode::SmartTag; }
     bool drills() const { return hasLinks() && out_.settings.drillDown; }
@@ -129,46 +129,36 @@ private:
 
     // A phone's screen is too narrow for a table, and compact HTML has none.
     void writeForPhone() {
-        const bool isWml = mode_ == OutputMode::Wml;
-        const Raw newLine(isWml ? u"<br/>\n" : u"<br>\n");
-        if (hasTitle()) html_ << u"<b>" << Escaped(page_.title) << u"</b>" << newLine;
+        PhoneWriter phone(out_);
+        if (hasTitle()) {
+            phone.bold(page_.title);
+            phone.endLine();
+        }
         for (const Row& row : rows_) {
-            for (StringView separator; const ReportObject* object : row) {
-                html_ << Raw(std::exchange(separator, u" | ")) << Raw(IsHeading(*object) ? u"<b>" : u"");
-                writeText(*object);
-                html_ << Raw(IsHeading(*object) ? u"</b>" : u"");
+            for (bool first = true; const ReportObject* object : row) {
+                if (!std::exchange(first, false)) phone.separate();
+                if (IsHeading(*object)) {
+                    phone.bold(object->value.text);
+                } else {
+                    writeText(*object);
+                }
             }
-            html_ << newLine;
-            if (options_.hasBorder && !isWml) html_ << u"<hr>\n";
+            phone.endLine();
+            if (options_.hasBorder) phone.rule();
         }
+        // What reaches here the device may show: the agent has put a message in place of the rest.
         for (const ReportObject* block : blocks_) {
-            html_ << u"<b>" << Escaped(block->value.text) << u"</b>" << newLine;
-            if (block->chart) writeChartLines(*block, newLine);
-            if (block->crosstab) writeCrosstabLines(*block->crosstab, newLine);
-        }
-        writePagingLinks(newLine.markup);
-    }
-
-    void writeChartLines(const ReportObject& object, Raw newLine) {
-        html_ << u"<img src=\"" << Escaped(PublishChartImage(out_.settings, *object.chart)) << u"\" alt=\""
-              << Escaped(object.value.text) << Raw(mode_ == OutputMode::Wml ? u"\"/>" : u"\">") << newLine;
-        for (const Chart::Bar& bar : object.chart->bars) {
-            if (drills()) {
-                out_.writeLink(PartBarArgument(object.name, bar), bar.group.name);
-            } else {
-                html_ << Escaped(bar.group.name);
+            if (block->chart) {
+                const BarArgument drillInto = [&](const Chart::Bar& bar) { return PartBarArgument(block->name, bar); };
+                phone.chart(*block, drills() ? drillInto : nullptr, true);
             }
-            html_ << u" | " << Escaped(bar.value.text) << newLine;
-        }
-    }
-
-    void writeCrosstabLines(const Crosstab& crosstab, Raw newLine) {
-        for (const std::vector<Cell>& row : crosstab.rows) {
-            for (StringView separator; const Cell& cell : row) {
-                html_ << Raw(std::exchange(separator, u" | ")) << Escaped(cell.text);
+            if (block->crosstab) {
+                phone.bold(block->value.text);
+                phone.endLine();
+                phone.crosstab(*block->crosstab);
             }
-            html_ << newLine;
         }
+        writePagingLinks(phone.isWml() ? u"<br/>\n" : u"<br>\n");
     }
 
     void writeText(const ReportObject& object) {

@@ -37,6 +37,20 @@ private:
 
 }  // namespace
 
+Phone PhoneOf(const RenderSettings& settings) {
+    if (settings.mode == OutputMode::Wml) return Phone::Wml;
+    if (settings.mode == OutputMode::CompactHtml) return Phone::CompactHtml;
+    if (!settings.device || settings.mode == OutputMode::SmartTag) return Phone::None;
+    // A handheld that asks for HTML gets it, if without a form.
+    if (Get(*settings.device, &IRenderDevice::get_IsWML)) return Phone::Wml;
+    return Get(*settings.device, &IRenderDevice::get_IsCHTML) ? Phone::CompactHtml : Phone::None;
+}
+
+Rendering::Rendering(const RenderSettings& settings, const ConnectionPoint& events)
+    : settings(settings), events_(events.hasSinks() ? &events : nullptr), phone_(PhoneOf(settings)) {
+    if (phone_ == Phone::Wml) html.setDialect(Markup::Dialect::Wml);
+}
+
 String StyleElement(std::initializer_list<StringView> rules) {
     return u"<style>\n" + JoinText(rules, {}) + u"</style>\n";
 }
@@ -58,8 +72,10 @@ void Rendering::writeOuterClass(StringView own) {
 
 void Rendering::begin(StringView script, StringView style) {
     hasHtmlTag_ = openScope(RenderEvent::BeforeRender, u"<html>");
-    offer(RenderEvent::RenderScript, script);
-    offer(RenderEvent::RenderStyle, style);
+    if (phone_ == Phone::None) {
+        offer(RenderEvent::RenderScript, script);
+        offer(RenderEvent::RenderStyle, style);
+    }
     hasBodyTag_ = openScope(RenderEvent::BeforeRenderContent, u"<body>");
 }
 
@@ -77,14 +93,16 @@ void Rendering::fireWithWriter(RenderEvent event, const Arguments&... arguments)
     html << Raw(Get(writer, &IHtmlTextWriter::getText));
 }
 
-// The output is a fragment of the control's page, so the tag is written only when a sink asks for it.
+// The output is a fragment of the control's page, so the tag is written only when a sink asks for it. A phone's
+// page has its frame from the adaptor, and no HTML element may stand in a deck.
 bool Rendering::openScope(RenderEvent event, StringView startTag) {
     VARIANT_BOOL needsTag = VARIANT_FALSE;
     Bstr added;
     fireWithWriter(event, Variant::ByRef(&needsTag), Variant::ByRef(added.address()));
-    if (needsTag) html << Raw(startTag);
+    const bool writesTag = needsTag && phone_ == Phone::None;
+    if (writesTag) html << Raw(startTag);
     html << Raw(added);
-    return needsTag;
+    return writesTag;
 }
 
 void Rendering::closeScope(RenderEvent event, StringView endTag) {

@@ -27,10 +27,19 @@ struct RenderSettings {
 
 String StyleElement(std::initializer_list<StringView> rules);
 
+// The markup of a phone, which knows neither scripts nor style sheets.
+enum class Phone {
+    None,
+    CompactHtml,  // i-mode
+    Wml,          // WAP: WML 1.1, whose elements are few and all closed
+};
+
+// The output mode says so for the renderers of report parts; any other renderer asks the device.
+Phone PhoneOf(const RenderSettings& settings);
+
 class Rendering {
 public:
-    Rendering(const RenderSettings& settings, const ConnectionPoint& events)
-        : settings(settings), events_(events.hasSinks() ? &events : nullptr) {}
+    Rendering(const RenderSettings& settings, const ConnectionPoint& events);
 
     // Writes what `content` writes, amid the events. Script and style are whole elements; an empty one is not offered.
     template <class Content>
@@ -55,6 +64,9 @@ public:
     // ` class="..."` for the outermost element: the renderer's own class, and the caller's.
     void writeOuterClass(StringView own);
 
+    // Asked once a render.
+    Phone phone() const { return phone_; }
+
     const RenderSettings& settings;
     Markup html;
 
@@ -69,6 +81,7 @@ private:
     void fireWithWriter(RenderEvent event, const Arguments&... arguments);
 
     const ConnectionPoint* events_;  // null while nobody listens
+    const Phone phone_;
     bool hasHtmlTag_ = false;
     bool hasBodyTag_ = false;
 };

@@ -1,10 +1,12 @@
 #include "engine/render/ToolbarWriter.h"
 
 #include "engine/render/DialogTexts.h"
+#include "engine/render/PhoneWriter.h"
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/ResourceStrings.h"
 #include "support/Saturate.h"
+#include "support/StringHelpers.h"
 
 namespace orvelline::engine {
 
@@ -68,6 +70,7 @@ public:
         : out_(out), html_(out.html), link_(out.settings.link), look_(look) {}
 
     void write(IToolbar& toolbar) {
+        if (out_.phone() != Phone::None) return writeForPhone(toolbar);
         html_ << u"<div";
         out_.writeOuterClass(look_ == ToolbarLook::Band ? u"srbar srband" : u"srbar");
         html_ << u" role=\"toolbar\" style=\"";
@@ -80,13 +83,56 @@ public:
         if (Get(toolbar, &IToolbar::getVerticalAlignment) == u"bottom") html_ << u"align-items:flex-end;";
         html_ << u"\">\n";
 
-        const ComPtr<IToolbarControls> controls = Get(toolbar, &IToolbar::getControls);
-        const int32_t count = controls ? Get(controls, &IToolbarControls::get_Count) : 0;
-        for (int32_t i = 0; i < count; ++i) writeControl(Get(controls, &IToolbarControls::get_Item, i));
+        ForEachControl(toolbar, [&](const ComPtr<IToolbarControl>& control) { writeControl(control); });
         html_ << u"</div>\n";
     }
 
 private:
+    template <class Visit>
+    static void ForEachControl(IToolbar& toolbar, Visit&& visit) {
+        const ComPtr<IToolbarControls> controls = Get(toolbar, &IToolbar::getControls);
+        const int32_t count = controls ? Get(controls, &IToolbarControls::get_Count) : 0;
+        for (int32_t i = 0; i < count; ++i) visit(Get(controls, &IToolbarControls::get_Item, i));
+    }
+
+    // One line of plain links. What needs a script stays away: text boxes, lists and the buttons that read them.
+    void writeForPhone(IToolbar& toolbar) {
+        PhoneWriter phone(out_);
+        bool isFirst = true;
+        bool followsTextBox = false;
+        const auto next = [&] {
+            if (!std::exchange(isFirst, false)) phone.separate();
+        };
+        ForEachControl(toolbar, [&](const ComPtr<IToolbarControl>& control) {
+            const bool isTextBox = TryQuery<IToolbarTextBoxControl>(control) != nullptr;
+            if (const auto button = TryQuery<IToolbarButtonControl>(control)) {
+                if (!Get(button, &IToolbarButtonControl::getAssociatedControl)) writePhoneButton(phone, *button, next);
+            } else if (const auto label = TryQuery<IToolbarLabelControl>(control); label && !followsTextBox) {
+                next();
+                phone.text(ReplaceAll(Get(label, &IToolbarLabelControl::getText), u"&nbsp;", u" "));
+            }
+            followsTextBox = isTextBox;
+        });
+        if (!isFirst) phone.endLine();
+    }
+
+    template <class Next>
+    void writePhoneButton(PhoneWriter& phone, IToolbarButtonControl& button, Next&& next) {
+        // The dialogs need a script, and the logo's page is a desktop's.
+        if (Get(button, &IToolbarButtonControl::getIsLink)) return;
+
+        String text = Get(button, &IToolbarButtonControl::getCaption).str();
+        if (text.empty()) text = Get(button, &IToolbarButtonControl::getTooltip).str();
+        if (text.empty()) text = Get(button, &IToolbarControl::getID).str();
+        next();
+        if (!Get(button, &IToolbarControl::getEnabled)) return phone.text(text);
+
+        EventArgument command = CommandOf(button);
+        const Bstr value = Get(button, &IToolbarButtonControl::getValue);
+        if (!value.empty()) command.addVerbatim(u"text", value);
+        phone.link(command, text);
+    }
+
     bool writeLength(StringView property, double length, StringView unit) {
         if (Saturate(length) <= 0) return false;
         html_ << Raw(property) << u":" << Saturate(length) << Raw(unit == u"%" ? u"%;" : u"px;");

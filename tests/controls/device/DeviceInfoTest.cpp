@@ -29,8 +29,8 @@ TEST(DeviceInfo, ClassifiesARequestByItsUserAgentAndThenByWhatItAccepts) {
         {"Mozilla/4.0 (compatible; MSIE 5.5; Windows)", "", "4 ie uplevel html"},
         {"Mozilla/4.0 (compatible; MSIE 10.0; Windows)", "text/vnd.wap.wml", "5 ie uplevel html"},
         {"Mozilla/4.0 (compatible; MSIE 5.5)", "", "0 ie uplevel html"},
-        {"msie nan;", "", "1 ie"},
-        {"msie", "", "0 ie"},
+        {"msie nan;", "", "1 ie html"},
+        {"msie", "", "0 ie html"},
         {"Mozilla/5.0 Gecko Netscape6/6.2", "", "6 uplevel html"},
         {"Mozilla/5.0 Gecko Netscape/7.1", "", "7 uplevel html"},
         {kDesktopBrowser, "", "8 uplevel html"},
@@ -41,6 +41,9 @@ TEST(DeviceInfo, ClassifiesARequestByItsUserAgentAndThenByWhatItAccepts) {
         {"Nokia7110/1.0 (04.67)", "image/gif, TEXT/VND.WAP.WML ;q=0.9, text/html", "0 wml"},
         {"Office", "text/srsmarttag, */*", "0 tag"},
         {"JDK/1.4", "text/html", "0"},
+        {"Nokia6230/2.0 (03.14) Profile/MIDP-2.0 Configuration/CLDC-1.1", "", "0 html"},
+        {"Lynx/2.8.9rel.1 libwww-FM/2.14", " ", "0 html"},
+        {"curl/8.5.0", "image/png, application/json", "0 html"},
         {"", "application/xml;q=0.9, text/*", "0 ie html"},
     };
     for (const auto& each : cases) {

@@ -70,7 +70,7 @@ TEST(LogonPrompt, GivesWayToTheReportsErrorWhereItCannotHelp) {
 }
 
 TEST(Prompts, AreAMessageOnADeviceThatCannotShowThem) {
-    for (const char* device : {"jdk", "DoCoMo/1.0/N503i"}) {
+    for (const char* device : {"UP.Browser/4.1", "DoCoMo/1.0/N503i"}) {
         const Asking asking{.userAgent = device};
         EXPECT_THAT(View(u"payroll", asking).body(), HasSubstr("Database Logon prompting is not supported.")) << device;
         EXPECT_THAT(View(u"orders", asking).body(), HasSubstr("Parameter prompting is not supported.")) << device;

@@ -63,11 +63,11 @@ TEST_F(ViewerFailures, NameTheLayoutWhosePageCannotBeWritten) {
                           "renderIEContent failed\nrenderPage failed\n"));
 }
 
-TEST_F(ViewerFailures, ComeFromTheReportAndNotTheToolbarOnADeviceThatTakesNoMarkup) {
+// Its device asks for XML, which no adaptor writes; HTML serves it as it serves any client.
+TEST_F(ViewerFailures, AreNoneForAClientThatAsksForAMarkupOfNoAdaptor) {
     const Visit visit = Open({}, {.userAgent = "JDK/1.4"});
-    EXPECT_EQ(visit.result(), E_FAIL);
-    EXPECT_THAT(visit.error(),
-                testing::AllOf(HasSubstr("renderDownLevelContent failed"), Not(HasSubstr("renderToolbar"))));
+    EXPECT_EQ(visit.result(), S_OK) << visit.error();
+    EXPECT_THAT(visit.body(), testing::AllOf(HasSubstr("Sales by region"), HasSubstr("javascript:SorvaneEvent(")));
 }
 
 class ContextWithNoPageNumber final : public ComObject<IPageRequestContext> {

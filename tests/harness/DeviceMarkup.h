@@ -1,0 +1,19 @@
+// Whether a page is what its device can read. Each gives what is wrong with the page, and nothing for a page that
+// holds.
+#pragma once
+
+#include <string>
+
+namespace orvelline::test {
+
+// A WML 1.1 deck: well-formed XML of WML elements only, with no event attribute of HTML's, no style and no variable.
+std::string WmlFaults(const std::string& page);
+// Compact HTML: no script, no style sheet, no event attribute and no element of full HTML.
+std::string CompactHtmlFaults(const std::string& page);
+// HTML, as browsers take it: every script and style element closed, and no character that markup cannot carry.
+std::string HtmlFaults(const std::string& page);
+
+// A link of the page by its text, as the phone follows it: the query of its address, unescaped.
+std::string PhoneLinkQuery(const std::string& page, const std::string& text);
+
+}  // namespace orvelline::test
