@@ -5,7 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "controls/device/SorvaneReportDeviceInfo.h"
+#include "harness/Exchange.h"
 #include "platform/Xml.h"
+#include "support/ComCall.h"
 
 namespace orvelline::test {
 namespace {
@@ -149,6 +152,20 @@ std::string HtmlFaults(const std::string& page) {
     }
     if (page.find("srExceptionText") != std::string::npos) faults += "the error page ";
     return faults;
+}
+
+std::string MarkupKind(const std::string& userAgent, const std::string& accept, const std::string& contentType) {
+    const auto device = Make<SorvaneReportDeviceInfo>();
+    device->initDeviceInfo(*Exchange({.userAgent = userAgent, .accept = accept}).request());
+    const bool isCompact = Get(device, &IRenderDevice::get_IsCHTML) != VARIANT_FALSE;
+    return isCompact && contentType == "text/html; charset=utf-8" ? "compact HTML" : contentType;
+}
+
+std::string PageFaults(const std::string& kind, const std::string& page) {
+    if (kind == "text/vnd.wap.wml") return WmlFaults(page);
+    if (kind == "compact HTML") return CompactHtmlFaults(page);
+    if (kind == "text/html; charset=utf-8" || kind == "text/srsmarttag") return HtmlFaults(page);
+    return "the content type " + kind;
 }
 
 std::string PhoneLinkQuery(const std::string& page, const std::string& text) {
