@@ -5,6 +5,7 @@
 // Without a report source an operation does nothing and gives null.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,10 @@ public:
     virtual bool isPageAgent() const { return false; }
     // Drops what belongs to one request.
     virtual void clearRequestCache();
+    // Puts aside what one request prepared while another request runs, and hands back what brings it back.
+    virtual std::function<void()> setAsideRequestCache() {
+        return [] {};
+    }
 
 protected:
     // The subreport whose connections a prompt asks for; empty for the main report.

@@ -64,6 +64,15 @@ void ReportPageAgent::clearRequestCache() {
     pageSize_ = {};
 }
 
+std::function<void()> ReportPageAgent::setAsideRequestCache() {
+    return
+        [this, pages = std::exchange(pageObjects_, {}), tree = std::exchange(groupTree_, nullptr), size = pageSize_] {
+            pageObjects_ = pages;
+            groupTree_ = tree;
+            pageSize_ = size;
+        };
+}
+
 void ReportPageAgent::dropPreparedObjects() {
     clearLastPageNumber();
     pageObjects_.clear();

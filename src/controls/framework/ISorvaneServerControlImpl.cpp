@@ -42,6 +42,19 @@ String EmptyOnFailure(Read read) {
     }
 }
 
+// Runs a step however the scope is left.
+template <class Step>
+class AtExit {
+public:
+    explicit AtExit(Step step) : step_(std::move(step)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() { step_(); }
+
+private:
+    Step step_;
+};
+
 }  // namespace
 
 void ISorvaneServerControlImpl::processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session) {
@@ -59,6 +72,12 @@ Bstr ISorvaneServerControlImpl::getHtmlContent(IDispatch& request, IDispatch& re
 void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& response, const VARIANT& session,
                                            IHtmlTextWriter* externalWriter) {
     const ComPtr<IUnknown> keepAlive = unknown();  // An event sink may let go of the control.
+    const Resume outer = inRequest_ ? setAsideRequest() : Resume();
+    inRequest_ = true;
+    const AtExit resume([&] {
+        inRequest_ = static_cast<bool>(outer);
+        if (outer) outer();
+    });
     try {
         beginRequest(request, response, session);
         initReportAgent();
@@ -114,6 +133,23 @@ void ISorvaneServerControlImpl::endRequest() {
     response_ = nullptr;
     lcid_ = LOCALE_USER_DEFAULT;
     clearRequestFlags();
+}
+
+ISorvaneServerControlImpl::Resume ISorvaneServerControlImpl::setAsideRequest() {
+    auto frame = std::make_shared<RequestFrame>(
+        RequestFrame{std::exchange(request_, nullptr), std::exchange(response_, nullptr),
+                     std::exchange(session_, nullptr), std::exchange(deviceInfo_, nullptr), std::move(deviceAdaptor_),
+                     lcid_, languageName_, std::exchange(responseFinished_, false)});
+    return [this, frame] {
+        request_ = std::move(frame->request);
+        response_ = std::move(frame->response);
+        session_ = std::move(frame->session);
+        deviceInfo_ = std::move(frame->device);
+        deviceAdaptor_ = std::move(frame->adaptor);
+        lcid_ = frame->lcid;
+        languageName_ = std::move(frame->languageName);
+        responseFinished_ = frame->responseFinished;
+    };
 }
 
 Bag ISorvaneServerControlImpl::takePostedViewState() {

@@ -2,6 +2,7 @@
 // overriding steps. A step fails by raising; Control.h puts the COM interface on top.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,10 @@ protected:
     virtual void abandonRequest();
     // After every request, failed or not: drops what would mislead the next one.
     virtual void clearRequestFlags() { responseFinished_ = false; }
+    // An event sink may start another request of the control while one runs. What the running one holds is put aside
+    // for that long, and the step hands back what puts it back. A class adds what it keeps for one request.
+    using Resume = std::function<void()>;
+    virtual Resume setAsideRequest();
 
     void processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
     Bstr getHtmlContent(IDispatch& request, IDispatch& response, const VARIANT& session);
@@ -86,6 +91,16 @@ protected:
     bool responseFinished_ = false;
 
 private:
+    struct RequestFrame {
+        ComPtr<IRequest> request;
+        ComPtr<IResponse> response;
+        ComPtr<ISessionObject> session;
+        ComPtr<IRenderDevice> device;
+        std::unique_ptr<DeviceAdaptor> adaptor;
+        LCID lcid = LOCALE_USER_DEFAULT;
+        String languageName;
+        bool responseFinished = false;
+    };
     void runRequest(IDispatch& request, IDispatch& response, const VARIANT& session, IHtmlTextWriter* externalWriter);
     void beginRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
     Bag takePostedViewState();
@@ -102,6 +117,7 @@ private:
     std::unique_ptr<DeviceAdaptor> deviceAdaptor_;
     String imageDirectory_;
     std::optional<bool> encodesHtml_;
+    bool inRequest_ = false;
 };
 
 }  // namespace orvelline

@@ -69,6 +69,14 @@ void ISorvaneReportServerControlImpl::endRequest() {
     getReportAgent().clearRequestCache();
 }
 
+ISorvaneServerControlImpl::Resume ISorvaneReportServerControlImpl::setAsideRequest() {
+    return [this, request = ISorvaneServerControlImpl::setAsideRequest(),
+            cache = getReportAgent().setAsideRequestCache()] {
+        cache();
+        request();
+    };
+}
+
 void ISorvaneReportServerControlImpl::clearRequestFlags() {
     ISorvaneServerControlImpl::clearRequestFlags();
     needsLogonPrompt_ = false;

@@ -23,6 +23,7 @@ protected:
     void endRequest() override;
     void abandonRequest() override;
     void clearRequestFlags() override;
+    Resume setAsideRequest() override;
 
     void refreshInternal() override;
     void createToolbar() override;

@@ -126,6 +126,26 @@ void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
     nextMenuNumber_ = 0;
 }
 
+// The frame that is being written keeps its toolbars and its view stack.
+ISorvaneServerControlImpl::Resume ISorvaneReportInteractiveViewerImpl::setAsideRequest() {
+    return [this, outer = ISorvaneReportViewerImpl::setAsideRequest(), resultsExport = resultsExport_,
+            credits = std::exchange(showsCredits_, false), links = std::exchange(wizardUsesEventLinks_, false),
+            flags = std::exchange(flagsBeforeExport_, std::nullopt), stack = std::exchange(viewStack_, {}),
+            top = std::exchange(topToolbar_, nullptr), bottom = std::exchange(bottomToolbar_, nullptr),
+            button = std::exchange(wizardButtonToolbar_, nullptr), menu = std::exchange(nextMenuNumber_, 0)] {
+        outer();
+        resultsExport_ = resultsExport;
+        showsCredits_ = credits;
+        wizardUsesEventLinks_ = links;
+        flagsBeforeExport_ = flags;
+        viewStack_ = stack;
+        topToolbar_ = top;
+        bottomToolbar_ = bottom;
+        wizardButtonToolbar_ = button;
+        nextMenuNumber_ = menu;
+    };
+}
+
 bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {
     if (!findDevice() || isPromptPending()) return false;
     return NameFailure(u"canRenderAsInteractiveViwer failed", [&] { return SupportsAbsoluteLayout(device()); });
