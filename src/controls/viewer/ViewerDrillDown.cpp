@@ -1,4 +1,6 @@
 // Moving between views: the group tree, drill-downs, bookmarks and the view list.
+#include <algorithm>
+
 #include "contracts/ReportParts.h"
 #include "controls/viewer/ISorvaneReportViewerImpl.h"
 #include "controls/viewer/ViewerEvents.h"
@@ -54,7 +56,8 @@ void ISorvaneReportViewerImpl::onChartDrillDownInternal(const EventArgumentMap& 
         const String& point = event.getValue(u"coord");
         if (point.empty()) return;
         const std::vector<String> xy = SplitText(point, u"-");
-        pageAgent_.setPageNumber(ParseLong(event.getValue(u"pagenumber")));
+        // Pages count from 1, whatever a link says.
+        pageAgent_.setPageNumber(std::max(1, ParseLong(event.getValue(u"pagenumber"))));
 
         ComPtr<IPageRequestContext> target;
         try {

@@ -62,6 +62,17 @@ TEST(PageViewer, DrillsIntoTheBarThatWasClickedAndIgnoresAMiss) {
     EXPECT_EQ(visit.selectedItem(u"views"), "Americas");
 }
 
+TEST(PageViewer, TakesAPostedPageBelowOneForTheFirst) {
+    for (const char* command : {"coord=1-1&pagenumber=-5", "coord=1-1&pagenumber=0", "coord=1-1"}) {
+        SCOPED_TRACE(command);
+        ViewerVisit visit;
+        visit.post("tb=next").post(command);
+        EXPECT_EQ(visit.pageLabel(), "1  of  2+");
+        EXPECT_EQ(visit.post("tb=next").pageLabel(), "2  of  2+");
+        EXPECT_EQ(visit.post("tb=prev").pageLabel(), "1  of  2+");
+    }
+}
+
 TEST(PageViewer, OpensTreeBranchesAndGoesToAGroupsPageWithoutLeavingTheView) {
     ViewerVisit visit;
     EXPECT_THAT(visit.html(), Not(HasSubstr("grp=2-0")));
