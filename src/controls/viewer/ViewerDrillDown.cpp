@@ -108,7 +108,11 @@ bool ISorvaneReportViewerImpl::fireDrillEvent(const ComPtr<ITotallerNodeID>& gro
 HRESULT ISorvaneReportViewerImpl::drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName,
                                                           StringView groupNamePath) {
     return Boundary(lcid_, [&] {
-        updateViewContext(MakeGroupContext(path, groupName, groupNamePath), 1);
+        // No group is the whole report on show. The main report has its entry already, and a view of no group would be
+        // added under an empty name on every drill.
+        const bool isWholeReport = !path || Get(path, &IGroupPath::getText).empty();
+        if (isWholeReport && !pageAgent_.getSubreportContext()) return showMainReport();
+        updateViewContext(isWholeReport ? nullptr : MakeGroupContext(path, groupName, groupNamePath), 1);
         displayGroupPath_.clear();
         pushViewStackItem();
     });

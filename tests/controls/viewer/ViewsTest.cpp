@@ -36,6 +36,20 @@ TEST(PageViewer, ListsEachViewOnceUnderTheBestNameThatItHas) {
     EXPECT_EQ(visit.items(u"views").size(), 9u);
 }
 
+TEST(PageViewer, TakesADrillIntoNoGroupForTheWholeReport) {
+    const auto noGroup = [](Viewer& viewer) { Call(viewer, &Viewer::DrillDown, nullptr, u""); };
+    ViewerVisit visit;
+    visit.post(kEurope).post("tb=next").post("brch=").post("brch=&drillname=&gnpath=").post("", noGroup);
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe"));
+    EXPECT_EQ(visit.selectedItem(u"views"), "Main Report");
+    EXPECT_EQ(visit.view(), "");
+    EXPECT_EQ(visit.pageLabel(), "1  of  1+");
+
+    visit.post(kTargets).post("brch=").post("brch=");
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe", "Goals", "Targets"));
+    EXPECT_EQ(visit.view(), "Targets:");
+}
+
 TEST(PageViewer, RestoresASubreportViewWithItsPlaceAndContainingGroup) {
     using I = ISorvaneReportViewInfo;
     ViewerVisit visit;
