@@ -81,6 +81,8 @@ void ISorvaneReportViewerImpl::refreshInternal() {
         ISorvaneReportViewerBaseImpl::refreshInternal();
         viewList_.clear();
         displayGroupPath_.clear();
+        // The fresh report stays in the subreport on show, and so the list names that view.
+        if (pageAgent_.getSubreportContext()) addViewListItem({});
     });
 }
 

@@ -50,6 +50,31 @@ TEST(PageViewer, TakesADrillIntoNoGroupForTheWholeReport) {
     EXPECT_EQ(visit.view(), "Targets:");
 }
 
+TEST(PageViewer, ListsTheViewThatARefreshLeavesOnShow) {
+    const auto refresh = [](Viewer& viewer) { Call(viewer, &Viewer::Refresh); };
+    const struct {
+        std::vector<std::string> drills;
+        const char* view;
+        std::vector<std::string> views;
+    } cases[] = {
+        {{kEurope}, "", {"Main Report"}},
+        {{kTargets}, "Targets:", {"Main Report", "Targets"}},
+        {{kEurope, kTargets, "brch=1&drillname=Asia"}, "Targets:", {"Main Report", "Targets"}},
+    };
+    for (const auto& each : cases) {
+        for (const bool byScript : {false, true}) {
+            SCOPED_TRACE(each.drills.back() + (byScript ? " by script" : ""));
+            ViewerVisit visit;
+            for (const std::string& drill : each.drills) visit.post(drill);
+            visit.post(byScript ? "" : "tb=refresh", byScript ? PageScript(refresh) : PageScript());
+            EXPECT_EQ(visit.view(), each.view);
+            EXPECT_EQ(visit.items(u"views"), each.views);
+            EXPECT_EQ(visit.selectedItem(u"views"), each.views.back());
+            EXPECT_EQ(visit.post("tb=views&index=0").view(), "");
+        }
+    }
+}
+
 TEST(PageViewer, RestoresASubreportViewWithItsPlaceAndContainingGroup) {
     using I = ISorvaneReportViewInfo;
     ViewerVisit visit;
