@@ -44,6 +44,12 @@ void ReportAgentBase::setReportSource(const Variant& source) {
     if (!IsGiven(source)) resetRequestContext();
 }
 
+Bstr ReportAgentBase::getReportUri() {
+    const Variant& specification = reportSource_.object() ? savedSourceSpec_ : reportSource_;
+    return IsGiven(specification) ? Get(getReportSourceFactory(), &IReportSourceFactory::getSourceUri, specification)
+                                  : Bstr();
+}
+
 void ReportAgentBase::resetReportSource() {
     if (reportSource_.object() && IsGiven(savedSourceSpec_)) reportSource_ = savedSourceSpec_;
 }

@@ -26,6 +26,8 @@ public:
     ComPtr<IReportSource> getReportSource();
     // Takes a report source, or whatever the factory makes one from. Drops the report state and the position.
     virtual void setReportSource(const Variant& source);
+    // The address of the report that the source is made from; empty for a source that the page handed over.
+    Bstr getReportUri();
     virtual void refreshReport();
 
     // Made once: a later ProgID changes nothing. E_FAIL when there is no ProgID.

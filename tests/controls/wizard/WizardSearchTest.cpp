@@ -95,6 +95,19 @@ TEST_F(WizardSearch, OpensAtTheResultsOfThePagesOwnSearchAndShowsAllWithoutABatc
     }
 }
 
+TEST_F(WizardSearch, SearchesTheReportThatALinkLedTo) {
+    folder_.write(u"parts.csv", "Kind,Code\nnut,k1\nbolt,k2\nnut,k3\n");
+    folder_.write(u"parts.json", R"({"title": "Parts", "table": "P", "data": "parts.csv",
+        "fields": [{"name": "Kind", "type": "text"}, {"name": "Code", "type": "text"}]})");
+    folder_.write(u"linked.json", R"({"title": "Title", "table": "T", "data": "rows.csv",
+        "fields": [{"name": "Land", "type": "text"}, {"name": "Id", "type": "text"}],
+        "links": [{"text": "Parts", "report": "parts", "object": "Code"}]})");
+    Visit visit = OpenWizard(u"linked");
+    visit.post("navbookmark=&name=Code&uri=parts").post("tb=tglbsearch");
+    EXPECT_THAT(visit.body(), AllOf(HasSubstr(">Kind<"), Not(HasSubstr(">Land<"))));
+    EXPECT_EQ(Results(Search(visit, "Code", u"{P.Kind} = 'nut'")), "k1 k3") << visit.error();
+}
+
 TEST_F(WizardSearch, EscapesAFieldsNameWhereverItIsWritten) {
     folder_.write(u"odd.csv", "<i>'%27&\nx\n");
     folder_.write(u"odd.json", R"({"title": "Title", "table": "T", "data": "odd.csv",
