@@ -76,6 +76,15 @@ void ISorvaneReportViewerImpl::endRequest() {
     viewList_.clear();
 }
 
+ISorvaneServerControlImpl::Resume ISorvaneReportViewerImpl::setAsideRequest() {
+    return [this, outer = ISorvaneReportViewerBaseImpl::setAsideRequest(), views = std::exchange(viewList_, {}),
+            path = std::exchange(displayGroupPath_, {})] {
+        outer();
+        viewList_ = views;
+        displayGroupPath_ = path;
+    };
+}
+
 void ISorvaneReportViewerImpl::refreshInternal() {
     NameFailure(u"refreshInternal failed", [&] {
         ISorvaneReportViewerBaseImpl::refreshInternal();
