@@ -2,6 +2,7 @@
 #include "controls/agents/ReportPageAgent.h"
 
 #include "support/ComCall.h"
+#include "support/SetAside.h"
 
 namespace orvelline {
 namespace {
@@ -64,14 +65,7 @@ void ReportPageAgent::clearRequestCache() {
     pageSize_ = {};
 }
 
-std::function<void()> ReportPageAgent::setAsideRequestCache() {
-    return
-        [this, pages = std::exchange(pageObjects_, {}), tree = std::exchange(groupTree_, nullptr), size = pageSize_] {
-            pageObjects_ = pages;
-            groupTree_ = tree;
-            pageSize_ = size;
-        };
-}
+std::function<void()> ReportPageAgent::setAsideRequestCache() { return SetAside(pageObjects_, groupTree_, pageSize_); }
 
 void ReportPageAgent::dropPreparedObjects() {
     clearLastPageNumber();

@@ -135,23 +135,6 @@ void ISorvaneServerControlImpl::endRequest() {
     clearRequestFlags();
 }
 
-ISorvaneServerControlImpl::Resume ISorvaneServerControlImpl::setAsideRequest() {
-    auto frame = std::make_shared<RequestFrame>(
-        RequestFrame{std::exchange(request_, nullptr), std::exchange(response_, nullptr),
-                     std::exchange(session_, nullptr), std::exchange(deviceInfo_, nullptr), std::move(deviceAdaptor_),
-                     lcid_, languageName_, std::exchange(responseFinished_, false)});
-    return [this, frame] {
-        request_ = std::move(frame->request);
-        response_ = std::move(frame->response);
-        session_ = std::move(frame->session);
-        deviceInfo_ = std::move(frame->device);
-        deviceAdaptor_ = std::move(frame->adaptor);
-        lcid_ = frame->lcid;
-        languageName_ = std::move(frame->languageName);
-        responseFinished_ = frame->responseFinished;
-    };
-}
-
 Bag ISorvaneServerControlImpl::takePostedViewState() {
     String text;
     if (!pendingViewState_.isNull()) {

@@ -11,6 +11,7 @@
 #include "controls/device/DeviceAdaptor.h"
 #include "platform/Events.h"
 #include "support/Bag.h"
+#include "support/SetAside.h"
 
 namespace orvelline {
 
@@ -41,7 +42,10 @@ protected:
     // An event sink may start another request of the control while one runs. What the running one holds is put aside
     // for that long, and the step hands back what puts it back. A class adds what it keeps for one request.
     using Resume = std::function<void()>;
-    virtual Resume setAsideRequest();
+    virtual Resume setAsideRequest() {
+        return SetAside(request_, response_, session_, deviceInfo_, deviceAdaptor_, lcid_, languageName_,
+                        responseFinished_);
+    }
 
     void processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
     Bstr getHtmlContent(IDispatch& request, IDispatch& response, const VARIANT& session);
@@ -91,16 +95,6 @@ protected:
     bool responseFinished_ = false;
 
 private:
-    struct RequestFrame {
-        ComPtr<IRequest> request;
-        ComPtr<IResponse> response;
-        ComPtr<ISessionObject> session;
-        ComPtr<IRenderDevice> device;
-        std::unique_ptr<DeviceAdaptor> adaptor;
-        LCID lcid = LOCALE_USER_DEFAULT;
-        String languageName;
-        bool responseFinished = false;
-    };
     void runRequest(IDispatch& request, IDispatch& response, const VARIANT& session, IHtmlTextWriter* externalWriter);
     void beginRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
     Bag takePostedViewState();

@@ -70,20 +70,13 @@ void ISorvaneReportServerControlImpl::endRequest() {
 }
 
 ISorvaneServerControlImpl::Resume ISorvaneReportServerControlImpl::setAsideRequest() {
-    return
-        [this, request = ISorvaneServerControlImpl::setAsideRequest(), cache = getReportAgent().setAsideRequestCache(),
-         logon = std::exchange(needsLogonPrompt_, false), parameters = std::exchange(needsParameterPrompt_, false),
-         logonRetry = std::exchange(logonRetryDone_, false), parameterRetry = std::exchange(parameterRetryDone_, false),
-         changed = std::exchange(reportSourceChanged_, false), pending = std::exchange(pending_, {})] {
-            cache();
-            request();
-            needsLogonPrompt_ = logon;
-            needsParameterPrompt_ = parameters;
-            logonRetryDone_ = logonRetry;
-            parameterRetryDone_ = parameterRetry;
-            reportSourceChanged_ = changed;
-            pending_ = pending;
-        };
+    return [request = ISorvaneServerControlImpl::setAsideRequest(), cache = getReportAgent().setAsideRequestCache(),
+            flags = SetAside(needsLogonPrompt_, needsParameterPrompt_, logonRetryDone_, parameterRetryDone_,
+                             reportSourceChanged_, pending_)] {
+        cache();
+        request();
+        flags();
+    };
 }
 
 void ISorvaneReportServerControlImpl::clearRequestFlags() {

@@ -156,22 +156,11 @@ void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
 // The frame that is being written keeps its toolbars and its view stack.
 ISorvaneServerControlImpl::Resume ISorvaneReportInteractiveViewerImpl::setAsideRequest() {
     return [this, outer = ISorvaneReportViewerImpl::setAsideRequest(), resultsExport = resultsExport_,
-            followsReport = std::exchange(wizardSearchesShownReport_, false),
-            credits = std::exchange(showsCredits_, false), links = std::exchange(wizardUsesEventLinks_, false),
-            flags = std::exchange(flagsBeforeExport_, std::nullopt), stack = std::exchange(viewStack_, {}),
-            top = std::exchange(topToolbar_, nullptr), bottom = std::exchange(bottomToolbar_, nullptr),
-            button = std::exchange(wizardButtonToolbar_, nullptr), menu = std::exchange(nextMenuNumber_, 0)] {
+            frame = SetAside(wizardSearchesShownReport_, showsCredits_, wizardUsesEventLinks_, flagsBeforeExport_,
+                             viewStack_, topToolbar_, bottomToolbar_, wizardButtonToolbar_, nextMenuNumber_)] {
         outer();
+        frame();
         resultsExport_ = resultsExport;
-        wizardSearchesShownReport_ = followsReport;
-        showsCredits_ = credits;
-        wizardUsesEventLinks_ = links;
-        flagsBeforeExport_ = flags;
-        viewStack_ = stack;
-        topToolbar_ = top;
-        bottomToolbar_ = bottom;
-        wizardButtonToolbar_ = button;
-        nextMenuNumber_ = menu;
     };
 }
 

@@ -77,11 +77,9 @@ void ISorvaneReportViewerImpl::endRequest() {
 }
 
 ISorvaneServerControlImpl::Resume ISorvaneReportViewerImpl::setAsideRequest() {
-    return [this, outer = ISorvaneReportViewerBaseImpl::setAsideRequest(), views = std::exchange(viewList_, {}),
-            path = std::exchange(displayGroupPath_, {})] {
+    return [outer = ISorvaneReportViewerBaseImpl::setAsideRequest(), views = SetAside(viewList_, displayGroupPath_)] {
         outer();
-        viewList_ = views;
-        displayGroupPath_ = path;
+        views();
     };
 }
 
