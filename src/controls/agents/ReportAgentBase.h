@@ -28,6 +28,10 @@ public:
     virtual void setReportSource(const Variant& source);
     // The address of the report that the source is made from; empty for a source that the page handed over.
     Bstr getReportUri();
+    // A document of that report, through which the source is made in this request, so that the document reads with
+    // the logons and parameters that the source accepts. The report keeps its address. Too late once the source is
+    // made.
+    void makeSourceThrough(const ComPtr<IDispatch>& document) { throughDocument_ = Variant(document.get()); }
     virtual void refreshReport();
 
     // Made once: a later ProgID changes nothing. E_FAIL when there is no ProgID.
@@ -119,6 +123,7 @@ private:
     // A specification, until the source that is made from it takes its place.
     Variant reportSource_;
     Variant savedSourceSpec_;
+    Variant throughDocument_;
     // A control that cancels a navigation hands back an earlier source, whose specification must return with it.
     std::vector<MadeSource> madeSources_;
     Variant enterpriseLogon_;

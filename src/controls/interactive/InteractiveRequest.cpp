@@ -84,6 +84,7 @@ void ISorvaneReportInteractiveViewerImpl::turnWizardToShownReport() {
             return closeWizard();
         }
         Call(wizard_, &Wizard::put_ReportDocument, document);
+        pageAgent_.makeSourceThrough(document);
         wizardSearchesShownReport_ = true;
     });
 }
