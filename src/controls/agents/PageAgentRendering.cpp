@@ -144,9 +144,11 @@ void ReportPageAgent::renderPage(const RenderContext& context, const PageRenderS
     ComPtr<IMultiPageRenderContext> document;
     if (!settings.isSeparatePages && context.isUplevel()) document = Create(coclass::MultiPageRenderContext);
 
+    // A sink may start another request of the control, which prepares pages of its own while these are written.
+    const std::vector<ComPtr<IPageInstance>> pages = pageObjects_;
     int64_t top = 0;
     int64_t contentHeight = 0;
-    for (const auto& page : pageObjects_) {
+    for (const auto& page : pages) {
         const auto renderer = createPageRenderer(context, settings);
         if (document) Call(renderer, &IPageRenderer::putMultiPageContext, document);
         Call(renderer, &IPageRenderer::putTopOffset, Saturate(top));
@@ -168,7 +170,8 @@ void ReportPageAgent::renderGroupTree(const RenderContext& context, PageHtmlPart
     Call(renderer, &IGroupTreeRenderer::putDisplayGroupPath, displayGroupPath_);
     Call(renderer, &IGroupTreeRenderer::putExpandAll, false);
     Call(renderer, &IGroupTreeRenderer::putMaxLevels, 0);
-    RenderViewItem(*renderer, view_item::kGroupTree, groupTree_.get(), context, ScriptAndStyle::InPlace, parts);
+    const ComPtr<IGroupTreeInstance> tree = groupTree_;  // As for the pages.
+    RenderViewItem(*renderer, view_item::kGroupTree, tree.get(), context, ScriptAndStyle::InPlace, parts);
 }
 
 }  // namespace orvelline

@@ -16,8 +16,9 @@ ComPtr<IReportSource> ReportAgentBase::getReportSource() {
     if (auto source = TryQuery<IReportSource>(reportSource_.object())) return source;
 
     savedSourceSpec_ = reportSource_;
-    auto source = Get(getReportSourceFactory(), &IReportSourceFactory::createReportSource, reportSource_,
-                      enterpriseLogon_, sourceIdentifier(), localeName_);
+    const Variant madeFrom = IsGiven(throughDocument_) ? std::exchange(throughDocument_, {}) : reportSource_;
+    auto source = Get(getReportSourceFactory(), &IReportSourceFactory::createReportSource, madeFrom, enterpriseLogon_,
+                      sourceIdentifier(), localeName_);
     if (source) {
         madeSources_.push_back({source, savedSourceSpec_});
         reportSource_ = source;
@@ -32,6 +33,7 @@ Bstr ReportAgentBase::sourceIdentifier() const {
 }
 
 void ReportAgentBase::setReportSource(const Variant& source) {
+    throughDocument_ = Variant();
     requestContext_ = Create(coclass::RequestContext);
     unsureConnsNum_ = 0;
     reportSource_ = source;
@@ -42,6 +44,12 @@ void ReportAgentBase::setReportSource(const Variant& source) {
     savedSourceSpec_ = made == madeSources_.end() ? Variant() : made->specification;
 
     if (!IsGiven(source)) resetRequestContext();
+}
+
+Bstr ReportAgentBase::getReportUri() {
+    const Variant& specification = reportSource_.object() ? savedSourceSpec_ : reportSource_;
+    return IsGiven(specification) ? Get(getReportSourceFactory(), &IReportSourceFactory::getSourceUri, specification)
+                                  : Bstr();
 }
 
 void ReportAgentBase::resetReportSource() {
@@ -83,6 +91,7 @@ void ReportAgentBase::setRequestContext(IUnknown* context) {
 
 void ReportAgentBase::clearRequestCache() {
     navigationTarget_.reset();
+    throughDocument_ = Variant();
     std::erase_if(madeSources_,
                   [&](const MadeSource& made) { return !IsSameObject(made.source, reportSource_.object()); });
 }

@@ -5,6 +5,7 @@
 // Without a report source an operation does nothing and gives null.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
     ComPtr<IReportSource> getReportSource();
     // Takes a report source, or whatever the factory makes one from. Drops the report state and the position.
     virtual void setReportSource(const Variant& source);
+    // The address of the report that the source is made from; empty for a source that the page handed over.
+    Bstr getReportUri();
+    // A document of that report, through which the source is made in this request, so that the document reads with
+    // the logons and parameters that the source accepts. The report keeps its address. Too late once the source is
+    // made.
+    void makeSourceThrough(const ComPtr<IDispatch>& document) { throughDocument_ = Variant(document.get()); }
     virtual void refreshReport();
 
     // Made once: a later ProgID changes nothing. E_FAIL when there is no ProgID.
@@ -79,6 +86,10 @@ public:
     virtual bool isPageAgent() const { return false; }
     // Drops what belongs to one request.
     virtual void clearRequestCache();
+    // Puts aside what one request prepared while another request runs, and hands back what brings it back.
+    virtual std::function<void()> setAsideRequestCache() {
+        return [] {};
+    }
 
 protected:
     // The subreport whose connections a prompt asks for; empty for the main report.
@@ -112,6 +123,7 @@ private:
     // A specification, until the source that is made from it takes its place.
     Variant reportSource_;
     Variant savedSourceSpec_;
+    Variant throughDocument_;
     // A control that cancels a navigation hands back an earlier source, whose specification must return with it.
     std::vector<MadeSource> madeSources_;
     Variant enterpriseLogon_;

@@ -2,6 +2,7 @@
 #include "controls/agents/ReportPageAgent.h"
 
 #include "support/ComCall.h"
+#include "support/SetAside.h"
 
 namespace orvelline {
 namespace {
@@ -63,6 +64,8 @@ void ReportPageAgent::clearRequestCache() {
     dropPreparedObjects();
     pageSize_ = {};
 }
+
+std::function<void()> ReportPageAgent::setAsideRequestCache() { return SetAside(pageObjects_, groupTree_, pageSize_); }
 
 void ReportPageAgent::dropPreparedObjects() {
     clearLastPageNumber();

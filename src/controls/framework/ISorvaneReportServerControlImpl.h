@@ -57,6 +57,7 @@ protected:
     void render(IHtmlTextWriter& writer) override;
     void endRequest() override;
     void clearRequestFlags() override;
+    Resume setAsideRequest() override;
 
     virtual void refreshInternal();
     // Shows the object in the report that is now current. True when the page script took the navigation over, which

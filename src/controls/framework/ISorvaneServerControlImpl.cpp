@@ -42,6 +42,19 @@ String EmptyOnFailure(Read read) {
     }
 }
 
+// Runs a step however the scope is left.
+template <class Step>
+class AtExit {
+public:
+    explicit AtExit(Step step) : step_(std::move(step)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() { step_(); }
+
+private:
+    Step step_;
+};
+
 }  // namespace
 
 void ISorvaneServerControlImpl::processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session) {
@@ -59,6 +72,12 @@ Bstr ISorvaneServerControlImpl::getHtmlContent(IDispatch& request, IDispatch& re
 void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& response, const VARIANT& session,
                                            IHtmlTextWriter* externalWriter) {
     const ComPtr<IUnknown> keepAlive = unknown();  // An event sink may let go of the control.
+    const Resume outer = inRequest_ ? setAsideRequest() : Resume();
+    inRequest_ = true;
+    const AtExit resume([&] {
+        inRequest_ = static_cast<bool>(outer);
+        if (outer) outer();
+    });
     try {
         beginRequest(request, response, session);
         initReportAgent();

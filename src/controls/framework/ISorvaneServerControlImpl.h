@@ -2,6 +2,7 @@
 // overriding steps. A step fails by raising; Control.h puts the COM interface on top.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "platform/Events.h"
 #include "support/Bag.h"
 #include "support/HtmlErrorPageWriter.h"
+#include "support/SetAside.h"
 
 namespace orvelline {
 
@@ -38,6 +40,13 @@ protected:
     virtual void abandonRequest();
     // After every request, failed or not: drops what would mislead the next one.
     virtual void clearRequestFlags() { responseFinished_ = false; }
+    // An event sink may start another request of the control while one runs. What the running one holds is put aside
+    // for that long, and the step hands back what puts it back. A class adds what it keeps for one request.
+    using Resume = std::function<void()>;
+    virtual Resume setAsideRequest() {
+        return SetAside(request_, response_, session_, deviceInfo_, deviceAdaptor_, lcid_, languageName_,
+                        responseFinished_);
+    }
 
     void processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
     Bstr getHtmlContent(IDispatch& request, IDispatch& response, const VARIANT& session);
@@ -105,6 +114,7 @@ private:
     std::unique_ptr<DeviceAdaptor> deviceAdaptor_;
     String imageDirectory_;
     std::optional<bool> encodesHtml_;
+    bool inRequest_ = false;
 };
 
 }  // namespace orvelline

@@ -69,6 +69,16 @@ void ISorvaneReportServerControlImpl::endRequest() {
     getReportAgent().clearRequestCache();
 }
 
+ISorvaneServerControlImpl::Resume ISorvaneReportServerControlImpl::setAsideRequest() {
+    return [request = ISorvaneServerControlImpl::setAsideRequest(), cache = getReportAgent().setAsideRequestCache(),
+            flags = SetAside(needsLogonPrompt_, needsParameterPrompt_, logonRetryDone_, parameterRetryDone_,
+                             reportSourceChanged_, pending_)] {
+        cache();
+        request();
+        flags();
+    };
+}
+
 void ISorvaneReportServerControlImpl::clearRequestFlags() {
     ISorvaneServerControlImpl::clearRequestFlags();
     needsLogonPrompt_ = false;

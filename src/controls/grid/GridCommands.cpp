@@ -55,8 +55,13 @@ void ISorvaneReportGridViewerImpl::onToolbarCommandInternal(const EventArgumentM
         return reachReport(false) ? CountRecords(getRowset().get()).value_or(0) : 0;
     };
 
+    // Without a page size every row is on show, and stays so.
+    const auto moveByBatches = [&](int64_t from, int64_t batches) {
+        setStartRecordNumber(pageSize_ > 0 ? from + batches * pageSize_ : 0);
+    };
+
     if (command == u"navresults") {
-        setStartRecordNumber(startRecordNumber_ + number * batchSize());
+        moveByBatches(startRecordNumber_, number);
     } else if (command == u"togglegrouptree") {
         showGroupTree_ = !showGroupTree_;
     } else if (command == u"toggleview") {
@@ -70,11 +75,11 @@ void ISorvaneReportGridViewerImpl::onToolbarCommandInternal(const EventArgumentM
     } else if (command == u"firstbatch") {
         setStartRecordNumber(0);
     } else if (command == u"previousbatch") {
-        setStartRecordNumber(startRecordNumber_ - batchSize());
+        moveByBatches(startRecordNumber_, -1);
     } else if (command == u"nextbatch") {
-        setStartRecordNumber(startRecordNumber_ + batchSize());
+        moveByBatches(startRecordNumber_, 1);
     } else if (command == u"lastbatch") {
-        setStartRecordNumber(count() - batchSize());
+        moveByBatches(pageSize_ > 0 ? count() : 0, -1);
     }
 }
 

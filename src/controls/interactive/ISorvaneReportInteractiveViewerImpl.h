@@ -23,6 +23,7 @@ protected:
     void endRequest() override;
     void abandonRequest() override;
     void clearRequestFlags() override;
+    Resume setAsideRequest() override;
 
     void refreshInternal() override;
     void createToolbar() override;
@@ -61,6 +62,8 @@ private:
     void setFirstPageHit(bool isFirst);
     void adjustBooleanSearchShowing();
     void informWizardDocument();
+    void turnWizardToShownReport();
+    void closeWizard();
     void prepareWizard();
     void giveWizardEventLinks();
 
@@ -100,6 +103,7 @@ private:
     std::optional<VARIANT_BOOL> enabledByPage_;
 
     // These last for one request.
+    bool wizardSearchesShownReport_ = false;
     bool showsCredits_ = false;
     bool wizardUsesEventLinks_ = false;
     std::optional<PageFlags> flagsBeforeExport_;

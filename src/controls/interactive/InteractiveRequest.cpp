@@ -1,4 +1,5 @@
 // The interactive viewer's part in the request cycle, through which it leads the wizard too.
+#include "contracts/ReportDocument.h"
 #include "controls/device/SorvaneReportDeviceInfo.h"
 #include "controls/interactive/ISorvaneReportInteractiveViewerImpl.h"
 #include "support/ComCall.h"
@@ -22,6 +23,7 @@ void ISorvaneReportInteractiveViewerImpl::initReportAgent() {
 void ISorvaneReportInteractiveViewerImpl::loadViewState(const Bag& state) {
     ISorvaneReportViewerImpl::loadViewState(state);
     if (!state) return;
+    if (hasReportSourceChanged() && wizard_) turnWizardToShownReport();
     isWizardShown_ = state.getBool(kWizardShownKey, isWizardShown_);
     if (canUseWizard()) {
         if (const Bag wizardState = state.getBag(kWizardStateKey)) {
@@ -45,10 +47,12 @@ void ISorvaneReportInteractiveViewerImpl::updateViewState() {
 
 void ISorvaneReportInteractiveViewerImpl::preRender() {
     if (isFirstPageHit_) adjustBooleanSearchShowing();
+    // This request followed a link into another report, and the wizard has read its state and the command in the
+    // page's own report. It closes ahead of the toolbars, so that no button offers it, and the next request turns it
+    // to the report on show.
+    if (hasReportSourceChanged() && !wizardSearchesShownReport_) closeWizard();
     ISorvaneReportViewerImpl::preRender();
     if (!canRenderAsInteractiveViwer()) return;
-    // The wizard searches the page's own report, which is no longer the one on show.
-    if (hasReportSourceChanged()) wizard_ = nullptr;
     if (showsCredits_) return;
     options_.isBestFitPage = VARIANT_FALSE;
     if (showsWizard()) prepareWizard();
@@ -64,6 +68,30 @@ void ISorvaneReportInteractiveViewerImpl::adjustBooleanSearchShowing() {
             if (Get(fields, &IStrings::get_Count) > 0) isWizardShown_ = true;
         }
     });
+}
+
+// After a link into another report the page still hands over the wizard of its own report, which would search that.
+// It gets a document of the report on show instead, before it reads its state.
+void ISorvaneReportInteractiveViewerImpl::turnWizardToShownReport() {
+    NameFailure(u"turnWizardToShownReport failed", [&] {
+        const Bstr uri = pageAgent_.getReportUri();
+        if (uri.empty()) return closeWizard();
+        // The report of another factory may be no document of ours: then there is no wizard to search it.
+        const auto document = Create(coclass::ReportDocument);
+        if (const HRESULT opened = TryCall(document, &IReportDocument::Open, uri); Failed(opened)) {
+            if (IsBreakdown(opened)) CheckHR(opened);
+            TakeErrorInfo();
+            return closeWizard();
+        }
+        Call(wizard_, &Wizard::put_ReportDocument, document);
+        pageAgent_.makeSourceThrough(document);
+        wizardSearchesShownReport_ = true;
+    });
+}
+
+void ISorvaneReportInteractiveViewerImpl::closeWizard() {
+    wizard_ = nullptr;
+    isWizardShown_ = false;
 }
 
 // A document that is also the viewer's source reads with the logons and parameters that the source was last asked with.
@@ -120,10 +148,21 @@ void ISorvaneReportInteractiveViewerImpl::abandonRequest() {
 void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
     ISorvaneReportViewerImpl::clearRequestFlags();
     restorePageFlags();
-    resultsExport_ = showsCredits_ = wizardUsesEventLinks_ = false;
+    resultsExport_ = showsCredits_ = wizardUsesEventLinks_ = wizardSearchesShownReport_ = false;
     viewStack_.clear();
     topToolbar_ = bottomToolbar_ = wizardButtonToolbar_ = nullptr;
     nextMenuNumber_ = 0;
+}
+
+// The frame that is being written keeps its toolbars and its view stack.
+ISorvaneServerControlImpl::Resume ISorvaneReportInteractiveViewerImpl::setAsideRequest() {
+    return [this, outer = ISorvaneReportViewerImpl::setAsideRequest(), resultsExport = resultsExport_,
+            frame = SetAside(wizardSearchesShownReport_, showsCredits_, wizardUsesEventLinks_, flagsBeforeExport_,
+                             viewStack_, topToolbar_, bottomToolbar_, wizardButtonToolbar_, nextMenuNumber_)] {
+        outer();
+        frame();
+        resultsExport_ = resultsExport;
+    };
 }
 
 bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {

@@ -1,4 +1,6 @@
 // Moving between views: the group tree, drill-downs, bookmarks and the view list.
+#include <algorithm>
+
 #include "contracts/ReportParts.h"
 #include "controls/viewer/ISorvaneReportViewerImpl.h"
 #include "controls/viewer/ViewerEvents.h"
@@ -54,7 +56,8 @@ void ISorvaneReportViewerImpl::onChartDrillDownInternal(const EventArgumentMap& 
         const String& point = event.getValue(u"coord");
         if (point.empty()) return;
         const std::vector<String> xy = SplitText(point, u"-");
-        pageAgent_.setPageNumber(ParseLong(event.getValue(u"pagenumber")));
+        // Pages count from 1, whatever a link says.
+        pageAgent_.setPageNumber(std::max(1, ParseLong(event.getValue(u"pagenumber"))));
 
         ComPtr<IPageRequestContext> target;
         try {
@@ -105,7 +108,11 @@ bool ISorvaneReportViewerImpl::fireDrillEvent(const ComPtr<ITotallerNodeID>& gro
 HRESULT ISorvaneReportViewerImpl::drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName,
                                                           StringView groupNamePath) {
     return Boundary(lcid_, [&] {
-        updateViewContext(MakeGroupContext(path, groupName, groupNamePath), 1);
+        // No group is the whole report on show. The main report has its entry already, and a view of no group would be
+        // added under an empty name on every drill.
+        const bool isWholeReport = !path || Get(path, &IGroupPath::getText).empty();
+        if (isWholeReport && !pageAgent_.getSubreportContext()) return showMainReport();
+        updateViewContext(isWholeReport ? nullptr : MakeGroupContext(path, groupName, groupNamePath), 1);
         displayGroupPath_.clear();
         pushViewStackItem();
     });

@@ -76,11 +76,20 @@ void ISorvaneReportViewerImpl::endRequest() {
     viewList_.clear();
 }
 
+ISorvaneServerControlImpl::Resume ISorvaneReportViewerImpl::setAsideRequest() {
+    return [outer = ISorvaneReportViewerBaseImpl::setAsideRequest(), views = SetAside(viewList_, displayGroupPath_)] {
+        outer();
+        views();
+    };
+}
+
 void ISorvaneReportViewerImpl::refreshInternal() {
     NameFailure(u"refreshInternal failed", [&] {
         ISorvaneReportViewerBaseImpl::refreshInternal();
         viewList_.clear();
         displayGroupPath_.clear();
+        // The fresh report stays in the subreport on show, and so the list names that view.
+        if (pageAgent_.getSubreportContext()) addViewListItem({});
     });
 }
 

@@ -46,7 +46,6 @@ void WriteHiddenInput(WideStringBuilder& html, StringView id, StringView value) 
 
 HRESULT COMCALL BooleanSearchControl::Render(BSTR* markup) noexcept {
     return AnswerOrInvalidArg(markup, [&] {
-        endOfPageScript_.clear();
         WideStringBuilder html;
         html << u"<table width=100% cellspacing=0><tr>";
         if (!isResultsExport_) {

@@ -65,9 +65,13 @@ TEST_F(GridBatches, TheToolbarsOfferOnlyTheMovesThatLeadToRecords) {
 TEST_F(GridBatches, WithoutAPageSizeOneBatchHoldsAll) {
     for (const int32_t size : {0, -3}) {
         Visit visit = OpenFlat([size](Grid& grid) { Call(grid, &Grid::put_PageSize, size); });
-        EXPECT_EQ(Batch(visit.post("tb=previousbatch")), "1-25 of 25");
-        EXPECT_THAT(Records(visit), testing::EndsWith("r24 r25"));
-        EXPECT_THAT(Buttons(visit), HasSubstr("mnextgrey"));
+        for (const char* command : {"tb=previousbatch", "tb=nextbatch", "tb=nextbatch", "tb=navresults&text=+1",
+                                    "tb=navresults&text=3", "tb=lastbatch", "tb=navresults&text=-1"}) {
+            SCOPED_TRACE(command);
+            EXPECT_EQ(Batch(visit.post(command)), "1-25 of 25");
+            EXPECT_THAT(Records(visit), testing::AllOf(testing::StartsWith("r1 r2 "), testing::EndsWith("r24 r25")));
+            EXPECT_THAT(Buttons(visit), HasSubstr("mnextgrey"));
+        }
     }
 }
 

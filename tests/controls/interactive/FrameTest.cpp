@@ -123,6 +123,35 @@ TEST(InteractiveFrame, FiresTheRenderEventsButNoEventForItsOwnCommands) {
     EXPECT_THAT(heard, testing::ElementsAre(u"tableexport", u"GroupTree", u"Page"));
 }
 
+// A sink may have the viewer answer another request while it writes this one, and either page is whole.
+TEST(InteractiveFrame, IsWholeWhenASinkAsksForAnotherPageMeanwhile) {
+    const std::pair<ViewerEvent, const char16_t*> moments[] = {
+        {ViewerEvent::BeforeRender, nullptr},  // the top toolbar's
+        {ViewerEvent::BeforeRenderViewItem, u"Page"},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.second ? ToUtf8(moment.second) : "toolbar");
+        std::vector<std::string> inner;
+        std::optional<Connection> listening;
+        Visit visit = Open([&](Viewer& viewer) {
+            listening.emplace(&viewer, ISorvaneReportViewerEvents::iid, [&](DISPID id, DispatchCall& call) {
+                const auto& [event, item] = moment;
+                if (ViewerEvent{id} != event || !inner.empty() || (item && call.value(0).toString() != item)) return;
+                inner.emplace_back();
+                const Exchange again;
+                EXPECT_EQ(viewer.ProcessHttpRequest(again.request(), again.response(), again.sessionArgument()), S_OK);
+                inner.back() = again.body();
+            });
+        });
+        ASSERT_EQ(inner.size(), 1u);
+        EXPECT_EQ(Pictures(visit), Pictures(Open()));
+        for (const std::string& page : {inner[0], visit.body()}) {
+            EXPECT_THAT(page, AllOf(HasSubstr("\"srpage\""), HasSubstr(">Americas</a>"), HasSubstr("Page 1 of 8"),
+                                    HasSubstr("</FORM>")));
+        }
+    }
+}
+
 TEST(InteractiveViewStack, LeadsBackToAViewOfTheSameRequest) {
     const auto drillTwice = [](Viewer& viewer) {
         for (const StringView text : {u"1", u"1-0"}) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contracts/InteractiveViewer.h"
+#include "contracts/ReportDocument.h"
 #include "harness/Expect.h"
 #include "harness/FindAll.h"
 #include "harness/Visit.h"
@@ -42,6 +43,11 @@ public:
     HRESULT COMCALL put_ControlName(BSTR name) noexcept override { return Store(host_, name); }
     HRESULT COMCALL get_EndOfPageScript(BSTR* script) noexcept override { return Answer(script, String(u"done()")); }
     HRESULT COMCALL put_Device(IRenderDevice* device) noexcept override { return device ? S_OK : E_POINTER; }
+    // The page gives none, so this is the host's choice.
+    HRESULT COMCALL put_ReportDocument(IDispatch* document) noexcept override {
+        return Boundary(
+            [&] { note(u"Document " + Get(Query<IReportDocument>(document), &IReportDocument::getTitle).str()); });
+    }
 
     HRESULT COMCALL LoadViewState(IPropertyBag* state) noexcept override {
         return note(u"Load " + Bag(ComPtr<IPropertyBag>(state)).getString(u"kept").str());
@@ -81,7 +87,6 @@ public:
     HRESULT COMCALL put_EnableSelectFieldsPage(VARIANT_BOOL) noexcept override { return E_NOTIMPL; }
     HRESULT COMCALL get_CommandSuffix(BSTR*) noexcept override { return E_NOTIMPL; }
     HRESULT COMCALL get_ReportDocument(IDispatch**) noexcept override { return E_NOTIMPL; }
-    HRESULT COMCALL put_ReportDocument(IDispatch*) noexcept override { return E_NOTIMPL; }
     HRESULT COMCALL get_ResultPageSize(int32_t*) noexcept override { return E_NOTIMPL; }
     HRESULT COMCALL put_ResultPageSize(int32_t) noexcept override { return E_NOTIMPL; }
     HRESULT COMCALL get_IsResultsExport(VARIANT_BOOL*) noexcept override { return E_NOTIMPL; }

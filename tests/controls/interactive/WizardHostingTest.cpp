@@ -73,12 +73,19 @@ TEST_F(WizardHosting, NoRequestEnablesASearchThatThePageForbids) {
     }
 }
 
-TEST_F(WizardHosting, DropsTheWizardInAnotherReport) {
+// The page hands over a wizard of its own report. In the report that a link led to, it searches that one.
+TEST_F(WizardHosting, TurnsToTheReportThatALinkLedTo) {
     Visit visit = open();
-    visit.post("tb=tglbsearch").post("navbookmark=&name=Item&uri=stock").post("tb=next");
-    EXPECT_THAT(visit.body(), HasSubstr("\"srpage\""));
+    visit.post("tb=tglbsearch").post("navbookmark=&name=Item&uri=stock");
+    EXPECT_THAT(visit.body(), AllOf(HasSubstr("\"srpage\""), Not(HasSubstr("mwizardnext.gif"))));
     EXPECT_FALSE(ShowsWizard(visit));
     EXPECT_FALSE(visit.state().contains(u"BooleanSearch"));
+
+    EXPECT_THAT(visit.post("tb=next").body(), HasSubstr("mwizardnext.gif"));
+    EXPECT_TRUE(ShowsWizard(visit.post("tb=tglbsearch")));
+    EXPECT_EQ(wizard_->calls.front(), "Document Stock by warehouse");
+    EXPECT_EQ(PlaceOf(visit.post("tb=next")), "@2");
+    EXPECT_TRUE(ShowsWizard(visit));
 }
 
 TEST_F(WizardHosting, AResultLeadsOutOfASubreportToItsRecord) {

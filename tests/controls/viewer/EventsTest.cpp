@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "ViewerVisit.h"
 #include "contracts/RenderEvents.h"
 
@@ -88,6 +90,53 @@ TEST(ViewerEvents, HandWhatASinkAddsOrReplacesBackToTheRenderers) {
         << "toolbar, tree and page";
     EXPECT_THAT(visit.html(),
                 testing::AllOf(HasSubstr("<!--chart-->"), HasSubstr("<style>mine"), Not(HasSubstr(".srbar{"))));
+}
+
+// The page label, the views, the tree and the page's footer.
+std::string Shown(const ViewerVisit& visit) {
+    std::string shown;
+    const std::regex pattern(R"(>(\d+  of  \d+\+?|Page \d+ of \d+|[^<>]+)</(?:option|a|span)>)");
+    for (std::sregex_iterator match(visit.html().begin(), visit.html().end(), pattern), end; match != end; ++match) {
+        shown += match->str(1) + "|";
+    }
+    return shown;
+}
+
+// A sink may have the viewer answer another request while it handles this one, and this one goes on unharmed.
+TEST(ViewerEvents, GoOnWithTheRequestWhenASinkAsksForAnotherMeanwhile) {
+    const struct {
+        const char* command;
+        ViewerEvent event;
+        const char16_t* item;
+    } moments[] = {
+        {"brch=2&drillname=Europe", ViewerEvent::OnDrill, nullptr},
+        {"tb=next", ViewerEvent::BeforeRender, nullptr},  // the toolbar's
+        {"tb=next", ViewerEvent::BeforeRenderViewItem, u"GroupTree"},
+        {"tb=next", ViewerEvent::BeforeRenderViewItem, u"Page"},
+        {"tb=next", ViewerEvent::AfterRenderViewItem, u"Page"},
+    };
+    for (const auto& each : moments) {
+        SCOPED_TRACE(each.command + (each.item ? " " + ToUtf8(each.item) : ""));
+        ViewerVisit alone;
+        alone.post(each.command);
+        const std::string expected = Shown(alone);
+
+        bool asked = false;
+        std::string inner;
+        ViewerVisit visit;
+        visit.post(each.command, On(each.event, [&](DispatchCall& call) {
+                       if (asked || (each.item && call.value(0).toString() != each.item)) return;
+                       asked = true;
+                       const Exchange again;
+                       const ComPtr<Viewer> viewer = visit.viewer();
+                       EXPECT_EQ(viewer->ProcessHttpRequest(again.request(), again.response(), again.sessionArgument()),
+                                 S_OK);
+                       inner = again.body();
+                   }));
+        EXPECT_THAT(inner, HasSubstr("</FORM>"));
+        EXPECT_EQ(Shown(visit), expected);
+        EXPECT_EQ(Shown(visit.post("tb=next")), Shown(alone.post("tb=next")));
+    }
 }
 
 }  // namespace

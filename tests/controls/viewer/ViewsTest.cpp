@@ -36,6 +36,45 @@ TEST(PageViewer, ListsEachViewOnceUnderTheBestNameThatItHas) {
     EXPECT_EQ(visit.items(u"views").size(), 9u);
 }
 
+TEST(PageViewer, TakesADrillIntoNoGroupForTheWholeReport) {
+    const auto noGroup = [](Viewer& viewer) { Call(viewer, &Viewer::DrillDown, nullptr, u""); };
+    ViewerVisit visit;
+    visit.post(kEurope).post("tb=next").post("brch=").post("brch=&drillname=&gnpath=").post("", noGroup);
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe"));
+    EXPECT_EQ(visit.selectedItem(u"views"), "Main Report");
+    EXPECT_EQ(visit.view(), "");
+    EXPECT_EQ(visit.pageLabel(), "1  of  1+");
+
+    visit.post(kTargets).post("brch=").post("brch=");
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe", "Goals", "Targets"));
+    EXPECT_EQ(visit.view(), "Targets:");
+}
+
+TEST(PageViewer, ListsTheViewThatARefreshLeavesOnShow) {
+    const auto refresh = [](Viewer& viewer) { Call(viewer, &Viewer::Refresh); };
+    const struct {
+        std::vector<std::string> drills;
+        const char* view;
+        std::vector<std::string> views;
+    } cases[] = {
+        {{kEurope}, "", {"Main Report"}},
+        {{kTargets}, "Targets:", {"Main Report", "Targets"}},
+        {{kEurope, kTargets, "brch=1&drillname=Asia"}, "Targets:", {"Main Report", "Targets"}},
+    };
+    for (const auto& each : cases) {
+        for (const bool byScript : {false, true}) {
+            SCOPED_TRACE(each.drills.back() + (byScript ? " by script" : ""));
+            ViewerVisit visit;
+            for (const std::string& drill : each.drills) visit.post(drill);
+            visit.post(byScript ? "" : "tb=refresh", byScript ? PageScript(refresh) : PageScript());
+            EXPECT_EQ(visit.view(), each.view);
+            EXPECT_EQ(visit.items(u"views"), each.views);
+            EXPECT_EQ(visit.selectedItem(u"views"), each.views.back());
+            EXPECT_EQ(visit.post("tb=views&index=0").view(), "");
+        }
+    }
+}
+
 TEST(PageViewer, RestoresASubreportViewWithItsPlaceAndContainingGroup) {
     using I = ISorvaneReportViewInfo;
     ViewerVisit visit;
@@ -60,6 +99,17 @@ TEST(PageViewer, DrillsIntoTheBarThatWasClickedAndIgnoresAMiss) {
     EXPECT_EQ(visit.post(firstBar).view(), "0 Americas");
     EXPECT_THAT(visit.events(), ElementsAre("OnDrill(1, 0, Americas, /Americas)"));
     EXPECT_EQ(visit.selectedItem(u"views"), "Americas");
+}
+
+TEST(PageViewer, TakesAPostedPageBelowOneForTheFirst) {
+    for (const char* command : {"coord=1-1&pagenumber=-5", "coord=1-1&pagenumber=0", "coord=1-1"}) {
+        SCOPED_TRACE(command);
+        ViewerVisit visit;
+        visit.post("tb=next").post(command);
+        EXPECT_EQ(visit.pageLabel(), "1  of  2+");
+        EXPECT_EQ(visit.post("tb=next").pageLabel(), "2  of  2+");
+        EXPECT_EQ(visit.post("tb=prev").pageLabel(), "1  of  2+");
+    }
 }
 
 TEST(PageViewer, OpensTreeBranchesAndGoesToAGroupsPageWithoutLeavingTheView) {

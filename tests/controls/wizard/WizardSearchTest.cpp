@@ -95,6 +95,27 @@ TEST_F(WizardSearch, OpensAtTheResultsOfThePagesOwnSearchAndShowsAllWithoutABatc
     }
 }
 
+// With the logon that the viewer was given for it, too.
+TEST_F(WizardSearch, SearchesTheReportThatALinkLedTo) {
+    const PayrollPassword password;
+    folder_.write(u"parts.csv", "Kind,Code\nnut,k1\nbolt,k2\nnut,k3\n");
+    folder_.write(u"parts.json", R"({"title": "Parts", "table": "P", "data": "parts.csv",
+        "fields": [{"name": "Kind", "type": "text"}, {"name": "Code", "type": "text"}]})");
+    folder_.write(u"linked.json", R"({"title": "Title", "table": "L", "data": "rows.csv",
+        "fields": [{"name": "Land", "type": "text"}, {"name": "Id", "type": "text"}, {"name": "N", "type": "number"}],
+        "links": [{"text": "Parts", "report": "parts", "object": "Code"},
+                  {"text": "Payroll", "report": "guarded", "object": "Id"}]})");
+
+    Visit visit = OpenWizard(u"linked");
+    visit.post("navbookmark=&name=Code&uri=parts").post("tb=tglbsearch");
+    EXPECT_THAT(visit.body(), AllOf(HasSubstr(">Kind<"), Not(HasSubstr(">Land<"))));
+    EXPECT_EQ(Results(Search(visit, "Code", u"{P.Kind} = 'nut'")), "k1 k3") << visit.error();
+
+    Visit guarded = OpenWizard(u"linked");
+    guarded.post("navbookmark=&name=Id&uri=guarded").post("srprompt=logon", kPayrollLogon).post("tb=tglbsearch");
+    EXPECT_EQ(Results(Search(guarded, "N", u"{T.N} > 4")), "5 6") << guarded.error();
+}
+
 TEST_F(WizardSearch, EscapesAFieldsNameWhereverItIsWritten) {
     folder_.write(u"odd.csv", "<i>'%27&\nx\n");
     folder_.write(u"odd.json", R"({"title": "Title", "table": "T", "data": "odd.csv",
