@@ -39,30 +39,43 @@ std::string_view UnicodeMapOf(std::string_view table) {
     return best;
 }
 
+// The first of `count` entries, sorted by the number that `key` reads, whose number is at least `wanted`.
+template <typename Key>
+uint32_t FirstAtLeast(uint32_t count, char32_t wanted, const Key& key) {
+    uint32_t low = 0;
+    for (uint32_t high = count; low < high;) {
+        const uint32_t middle = low + (high - low) / 2;
+        if (key(middle) < wanted) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
 uint32_t GlyphInSegments(std::string_view map, char32_t c) {
     if (c > 0xFFFF) return 0;
     const uint32_t segments = U16(map, 6) / 2;
-    for (uint32_t i = 0; i < segments; ++i) {
-        if (U16(map, 14 + 2 * i) < c) continue;
-        const size_t starts = 16 + 2 * segments;
-        const uint32_t start = U16(map, starts + 2 * i);
-        if (start > c) return 0;
-        const uint32_t delta = U16(map, starts + 2 * segments + 2 * i);
-        const size_t rangeAt = starts + 4 * segments + 2 * i;
-        const uint32_t range = U16(map, rangeAt);
-        if (range == 0) return (c + delta) & 0xFFFF;
-        const uint32_t glyph = U16(map, rangeAt + range + 2 * (c - start));
-        return glyph == 0 ? 0 : (glyph + delta) & 0xFFFF;
-    }
-    return 0;
+    const uint32_t i = FirstAtLeast(segments, c, [&](uint32_t at) { return U16(map, 14 + 2 * at); });
+    if (i == segments) return 0;
+    const size_t starts = 16 + 2 * segments;
+    const uint32_t start = U16(map, starts + 2 * i);
+    if (start > c) return 0;
+    const uint32_t delta = U16(map, starts + 2 * segments + 2 * i);
+    const size_t rangeAt = starts + 4 * segments + 2 * i;
+    const uint32_t range = U16(map, rangeAt);
+    if (range == 0) return (c + delta) & 0xFFFF;
+    const uint32_t glyph = U16(map, rangeAt + range + 2 * (c - start));
+    return glyph == 0 ? 0 : (glyph + delta) & 0xFFFF;
 }
 
 uint32_t GlyphInGroups(std::string_view map, char32_t c) {
-    for (uint32_t i = 0, count = U32(map, 12); i < count; ++i) {
-        const size_t group = 16 + 12 * i;
-        if (c >= U32(map, group) && c <= U32(map, group + 4)) return U32(map, group + 8) + (c - U32(map, group));
-    }
-    return 0;
+    const uint32_t count = U32(map, 12);
+    const uint32_t i = FirstAtLeast(count, c, [&](uint32_t at) { return U32(map, 16 + 12 * at + 4); });
+    if (i == count) return 0;
+    const size_t group = 16 + 12 * i;
+    return c >= U32(map, group) ? U32(map, group + 8) + (c - U32(map, group)) : 0;
 }
 
 struct Point {
