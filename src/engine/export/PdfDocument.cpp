@@ -139,10 +139,10 @@ void PdfDocument::fill(const Box& box, uint32_t colour) {
 
 std::optional<std::pair<int, char>> PdfDocument::codeOf(char32_t c, bool bold) {
     for (const auto& font : FallbackFonts(bold)) {
-        const uint32_t glyph = font->glyphOf(c);
-        if (glyph == 0) continue;
-        if (const auto known = codes_.find({font.get(), glyph}); known != codes_.end()) return known->second;
         try {
+            const uint32_t glyph = font->glyphOf(c);
+            if (glyph == 0) continue;
+            if (const auto known = codes_.find({font.get(), glyph}); known != codes_.end()) return known->second;
             Glyph drawn{c, font->advanceOf(glyph), font->outlineOf(glyph)};
             auto last = std::find_if(glyphFonts_.rbegin(), glyphFonts_.rend(),
                                      [&](const GlyphFont& each) { return each.font == font.get(); });
@@ -154,7 +154,7 @@ std::optional<std::pair<int, char>> PdfDocument::codeOf(char32_t c, bool bold) {
             const std::pair<int, char> code{static_cast<int>(glyphFonts_.rend() - last - 1),
                                             static_cast<char>(last->glyphs.size())};
             return codes_[{font.get(), glyph}] = code;
-        } catch (const FontDamaged&) {
+        } catch (const FontDamaged&) {  // The next font may have it whole.
         }
     }
     return std::nullopt;

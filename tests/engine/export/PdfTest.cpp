@@ -1,5 +1,6 @@
 // A PDF shows every character of a report, whatever its script: what Helvetica lacks comes from the system's fonts.
 #include <cstdio>
+#include <future>
 
 #include "contracts/ReportSource.h"
 #include "engine/export/FallbackFonts.h"
@@ -52,11 +53,24 @@ TEST(Pdf, KeepsLatinTextInHelveticaAlone) {
     folder.write(u"latin.csv",
                  "Name,Sum\nZ\xC3\xBCrich \xE2\x80\x9C"
                  "abc\xE2\x80\x9D,1\n\xC3\x86sir \xE2\x82\xAC,2\n");
-    ScopedSetting reports(u"ReportDirectory", folder.path());
     const std::string pdf = Exported(u"latin", folder.path());
     EXPECT_EQ(pdf.find("/Type3"), std::string::npos);
     EXPECT_THAT(pdf, HasSubstr("(Z\xFCrich \x93"
                                "abc\x94) Tj ET"));
+}
+
+std::string EveryBranch() {
+    PdfDocument pdf;
+    pdf.beginPage(400, 400);
+    int top = 0;
+    for (const char* branch : kBranches) pdf.write({0, top += 40, 400, 40}, FromUtf8(branch), {20, true, 0});
+    return pdf.bytes(u"Branches");
+}
+
+TEST(Pdf, ThreadsDrawTheSameFromTheFontsThatTheyShare) {
+    auto other = std::async(std::launch::async, EveryBranch);
+    const std::string mine = EveryBranch();
+    EXPECT_EQ(other.get(), mine);
 }
 
 TEST(Pdf, MarksWhatNoFontHasAndALoneSurrogate) {
@@ -133,7 +147,6 @@ private:
 };
 
 TEST(Pdf, ReadsBackAndDrawsEveryScript) {
-    const String blank;
     for (const char* branch : kBranches) {
         PdfDocument pdf;
         pdf.beginPage(400, 60);
