@@ -8,38 +8,28 @@
 namespace orvelline::engine {
 namespace {
 
-struct FontFileName {
-    StringView name;  // as Windows or Linux names it
-    uint32_t face;    // in a collection
+// As Windows or Linux names them. Of a collection, the first face is taken.
+constexpr StringView kRegular[] = {
+    u"arial.ttf",      u"LiberationSans-Regular.ttf",
+    u"DejaVuSans.ttf", u"YuGothR.ttc",
+    u"msgothic.ttc",   u"msyh.ttc",
+    u"msyh.ttf",       u"simsun.ttc",
+    u"malgun.ttf",     u"NotoSansCJK-Regular.ttc",
 };
-
-constexpr FontFileName kRegular[] = {
-    {u"arial.ttf", 0},
-    {u"LiberationSans-Regular.ttf", 0},
-    {u"DejaVuSans.ttf", 0},
-    {u"YuGothR.ttc", 0},
-    {u"msgothic.ttc", 0},
-    {u"msyh.ttc", 0},
-    {u"simsun.ttc", 0},
-    {u"malgun.ttf", 0},
-    {u"NotoSansCJK-Regular.ttc", 0},
-};
-constexpr FontFileName kBold[] = {
-    {u"arialbd.ttf", 0},          {u"LiberationSans-Bold.ttf", 0},
-    {u"DejaVuSans-Bold.ttf", 0},  {u"YuGothB.ttc", 0},
-    {u"msyhbd.ttc", 0},           {u"malgunbd.ttf", 0},
-    {u"NotoSansCJK-Bold.ttc", 0},
+constexpr StringView kBold[] = {
+    u"arialbd.ttf",  u"LiberationSans-Bold.ttf", u"DejaVuSans-Bold.ttf", u"YuGothB.ttc", u"msyhbd.ttc", u"msyhbd.ttf",
+    u"malgunbd.ttf", u"NotoSansCJK-Bold.ttc",
 };
 
 // A file that is missing, unreadable or damaged is passed over.
-std::vector<std::shared_ptr<const OutlineFont>> Load(std::span<const FontFileName> names) {
+std::vector<std::shared_ptr<const OutlineFont>> Load(std::span<const StringView> names) {
     std::vector<std::shared_ptr<const OutlineFont>> fonts;
-    for (const FontFileName& each : names) {
-        const std::optional<String> path = SystemFontFile(each.name);
+    for (const StringView name : names) {
+        const std::optional<String> path = SystemFontFile(name);
         std::string bytes;
         if (!path || Failed(ReadWholeFile(*path, bytes))) continue;
         try {
-            fonts.push_back(std::make_shared<const OutlineFont>(std::move(bytes), each.face));
+            fonts.push_back(std::make_shared<const OutlineFont>(std::move(bytes), 0));
         } catch (const FontDamaged&) {
         }
     }
