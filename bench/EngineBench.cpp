@@ -90,7 +90,7 @@ void PdfOfAsianNamesOverLatin(benchmark::State& state) {
     constexpr StringView kAsian =
         u"東京支店 北京分公司 서울지점 喫茶こもれび 한울식품 吉田みどり 王伟 김민준 森田葵 大阪営業所";
     constexpr StringView kLatin = u"Padaria São Bento Café Ipê Amarelo Épicerie du Vieux-Port Maple & Moss Grocers";
-    FallbackFonts(false);
+    for (const FallbackFont* font : FallbackFonts(false)) font->get();
     ReportRatio(
         state, [&] { benchmark::DoNotOptimize(PdfOf(kLatin)); }, [&] { benchmark::DoNotOptimize(PdfOf(kAsian)); });
     state.counters["bytes"] = static_cast<double>(PdfOf(kAsian).size()) / static_cast<double>(PdfOf(kLatin).size());

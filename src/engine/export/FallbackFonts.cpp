@@ -1,7 +1,5 @@
 #include "engine/export/FallbackFonts.h"
 
-#include <span>
-
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 
@@ -9,44 +7,47 @@ namespace orvelline::engine {
 namespace {
 
 // As Windows or Linux names them. Of a collection, the first face is taken.
-constexpr StringView kRegular[] = {
-    u"arial.ttf",      u"LiberationSans-Regular.ttf",
-    u"DejaVuSans.ttf", u"YuGothR.ttc",
-    u"msgothic.ttc",   u"msyh.ttc",
-    u"msyh.ttf",       u"simsun.ttc",
-    u"malgun.ttf",     u"NotoSansCJK-Regular.ttc",
+const FallbackFont kRegular[] = {
+    FallbackFont(u"arial.ttf"),      FallbackFont(u"LiberationSans-Regular.ttf"),
+    FallbackFont(u"DejaVuSans.ttf"), FallbackFont(u"YuGothR.ttc"),
+    FallbackFont(u"msgothic.ttc"),   FallbackFont(u"msyh.ttc"),
+    FallbackFont(u"msyh.ttf"),       FallbackFont(u"simsun.ttc"),
+    FallbackFont(u"malgun.ttf"),     FallbackFont(u"NotoSansCJK-Regular.ttc"),
 };
-constexpr StringView kBold[] = {
-    u"arialbd.ttf",  u"LiberationSans-Bold.ttf", u"DejaVuSans-Bold.ttf", u"YuGothB.ttc", u"msyhbd.ttc", u"msyhbd.ttf",
-    u"malgunbd.ttf", u"NotoSansCJK-Bold.ttc",
+const FallbackFont kBold[] = {
+    FallbackFont(u"arialbd.ttf"),         FallbackFont(u"LiberationSans-Bold.ttf"),
+    FallbackFont(u"DejaVuSans-Bold.ttf"), FallbackFont(u"YuGothB.ttc"),
+    FallbackFont(u"msyhbd.ttc"),          FallbackFont(u"msyhbd.ttf"),
+    FallbackFont(u"malgunbd.ttf"),        FallbackFont(u"NotoSansCJK-Bold.ttc"),
 };
-
-// A file that is missing, unreadable or damaged is passed over.
-std::vector<std::shared_ptr<const OutlineFont>> Load(std::span<const StringView> names) {
-    std::vector<std::shared_ptr<const OutlineFont>> fonts;
-    for (const StringView name : names) {
-        const std::optional<String> path = SystemFontFile(name);
-        std::string bytes;
-        if (!path || Failed(ReadWholeFile(*path, bytes))) continue;
-        try {
-            fonts.push_back(std::make_shared<const OutlineFont>(std::move(bytes), 0));
-        } catch (const FontDamaged&) {
-        }
-    }
-    return fonts;
-}
 
 }  // namespace
 
-const std::vector<std::shared_ptr<const OutlineFont>>& FallbackFonts(bool bold) {
-    static const auto regular = Load(kRegular);
-    if (!bold) return regular;
-    static const auto heavy = [] {
-        auto fonts = Load(kBold);
-        fonts.insert(fonts.end(), regular.begin(), regular.end());
-        return fonts;
-    }();
-    return heavy;
+const OutlineFont* FallbackFont::get() const {
+    std::call_once(read_, [this] {
+        const std::optional<String> path = SystemFontFile(fileName_);
+        std::string bytes;
+        if (!path || Failed(ReadWholeFile(*path, bytes))) return;
+        try {
+            font_ = std::make_unique<const OutlineFont>(std::move(bytes), 0);
+        } catch (const FontDamaged&) {
+        }
+    });
+    return font_.get();
+}
+
+const std::vector<const FallbackFont*>& FallbackFonts(bool bold) {
+    static const auto fonts = [](bool withBold) {
+        std::vector<const FallbackFont*> list;
+        if (withBold) {
+            for (const FallbackFont& font : kBold) list.push_back(&font);
+        }
+        for (const FallbackFont& font : kRegular) list.push_back(&font);
+        return list;
+    };
+    static const std::vector<const FallbackFont*> regular = fonts(false);
+    static const std::vector<const FallbackFont*> heavy = fonts(true);
+    return bold ? heavy : regular;
 }
 
 }  // namespace orvelline::engine

@@ -138,22 +138,24 @@ void PdfDocument::fill(const Box& box, uint32_t colour) {
 }
 
 std::optional<std::pair<int, char>> PdfDocument::codeOf(char32_t c, bool bold) {
-    for (const auto& font : FallbackFonts(bold)) {
+    for (const FallbackFont* each : FallbackFonts(bold)) {
+        const OutlineFont* font = each->get();
+        if (!font) continue;
         try {
             const uint32_t glyph = font->glyphOf(c);
             if (glyph == 0) continue;
-            if (const auto known = codes_.find({font.get(), glyph}); known != codes_.end()) return known->second;
+            if (const auto known = codes_.find({font, glyph}); known != codes_.end()) return known->second;
             Glyph drawn{c, font->advanceOf(glyph), font->outlineOf(glyph)};
             auto last = std::find_if(glyphFonts_.rbegin(), glyphFonts_.rend(),
-                                     [&](const GlyphFont& each) { return each.font == font.get(); });
+                                     [&](const GlyphFont& glyphFont) { return glyphFont.font == font; });
             if (last == glyphFonts_.rend() || last->glyphs.size() == 255) {
-                glyphFonts_.push_back({font.get(), {}});
+                glyphFonts_.push_back({font, {}});
                 last = glyphFonts_.rbegin();
             }
             last->glyphs.push_back(std::move(drawn));
             const std::pair<int, char> code{static_cast<int>(glyphFonts_.rend() - last - 1),
                                             static_cast<char>(last->glyphs.size())};
-            return codes_[{font.get(), glyph}] = code;
+            return codes_[{font, glyph}] = code;
         } catch (const FontDamaged&) {  // The next font may have it whole.
         }
     }

@@ -1,4 +1,5 @@
 // A PDF shows every character of a report, whatever its script: what Helvetica lacks comes from the system's fonts.
+#include <algorithm>
 #include <cstdio>
 #include <future>
 
@@ -34,7 +35,10 @@ std::string Exported(StringView report, std::optional<StringView> folder = std::
 }
 
 TEST(Pdf, CarriesTheGlyphsOfEveryScript) {
-    if (engine::FallbackFonts(false).empty()) GTEST_SKIP() << "The system has none of the fonts looked for.";
+    const auto& fonts = engine::FallbackFonts(false);
+    if (std::ranges::none_of(fonts, [](const auto* font) { return font->get(); })) {
+        GTEST_SKIP() << "The system has none of the fonts looked for.";
+    }
     const std::string pdf = Exported(u"branches");
     EXPECT_THAT(pdf, HasSubstr("/Subtype/Type3"));
     for (const char* branch : kBranches) {
