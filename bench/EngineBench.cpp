@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include "LargeReport.h"
+#include "engine/export/FallbackFonts.h"
+#include "engine/export/PdfDocument.h"
 #include "engine/source/OpenReport.h"
 
 namespace orvelline::engine {
@@ -70,6 +72,30 @@ void SearchOfAMillionRowsInVain(benchmark::State& state) {
     while (state.KeepRunning()) benchmark::DoNotOptimize(view.findText(u"nowhere", 1));
 }
 BENCHMARK(SearchOfAMillionRowsInVain)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A page of 50 rows, each with other characters of the text.
+std::string PdfOf(StringView text) {
+    PdfDocument pdf;
+    pdf.beginPage(800, 1100);
+    for (int row = 0; row < 50; ++row) {
+        const size_t from = static_cast<size_t>(row) % text.size();
+        pdf.write({20, 20 * row, 760, 20}, String(text.substr(from)) + String(text.substr(0, from)), {});
+    }
+    return pdf.bytes(u"Rows");
+}
+
+// Names in the scripts whose glyphs the file carries, against Latin names in the font that every reader has. The fonts
+// are read once for the process, before either side runs.
+void PdfOfAsianNamesOverLatin(benchmark::State& state) {
+    constexpr StringView kAsian =
+        u"東京支店 北京分公司 서울지점 喫茶こもれび 한울식품 吉田みどり 王伟 김민준 森田葵 大阪営業所";
+    constexpr StringView kLatin = u"Padaria São Bento Café Ipê Amarelo Épicerie du Vieux-Port Maple & Moss Grocers";
+    for (const FallbackFont* font : FallbackFonts(false)) font->get();
+    ReportRatio(
+        state, [&] { benchmark::DoNotOptimize(PdfOf(kLatin)); }, [&] { benchmark::DoNotOptimize(PdfOf(kAsian)); });
+    state.counters["bytes"] = static_cast<double>(PdfOf(kAsian).size()) / static_cast<double>(PdfOf(kLatin).size());
+}
+BENCHMARK(PdfOfAsianNamesOverLatin);
 
 }  // namespace
 }  // namespace orvelline::engine

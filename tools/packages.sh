@@ -1,9 +1,10 @@
 # The Debian packages that ./run and ./check need, and a function that installs the missing ones. Source this file.
 
+# The fonts are those from which a PDF draws what Helvetica lacks.
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config libssl-dev libpugixml-dev nlohmann-json3-dev libstb-dev
-    libcpp-httplib-dev duktape-dev libcli11-dev)
+    libcpp-httplib-dev duktape-dev libcli11-dev fonts-liberation fonts-noto-cjk)
 NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils)
-BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" ccache chromium libgtest-dev libgmock-dev fonts-liberation fonts-noto-cjk poppler-utils)
+BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" ccache chromium libgtest-dev libgmock-dev poppler-utils)
 NODE_PACKAGES=(nodejs npm)  # unless Node.js came from elsewhere
 # The sample pages' comparison also builds the development server.
 WINDOWS_PACKAGES=("${RUN_PACKAGES[@]}" ccache libgtest-dev libgmock-dev googletest g++-mingw-w64-i686-posix

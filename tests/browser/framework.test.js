@@ -104,6 +104,7 @@ test('the export control streams every format', async (t) => {
         assert.match(response.headers.get('content-disposition'), /filename=sales\./);
         const bytes = Buffer.from(await response.arrayBuffer());
         assert.match(format === 'pdf' ? pdfText(bytes) : bytes.toString(), /Middle East/, format);
+        if (format === 'pdf') assert.match(pdfText(bytes), /喫茶こもれび[\s\S]*한울 식품/);
     }
 });
 
