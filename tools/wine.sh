@@ -30,6 +30,12 @@ case "${1:-}" in
     wineserver -p
     # The first program makes the prefix. COM's service starts here, or it would hold on to a test's output.
     "$loader" net start RpcSs </dev/null >"$WINEPREFIX/start.log" 2>&1
+    # Windows has fonts for every script, and a new prefix has none. It gets those that the set-up installs, so that a
+    # PDF draws the same glyphs here as on Linux.
+    for font in /usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold}.ttf \
+        /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc; do
+        [ ! -f "$font" ] || ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+    done
     ;;
 --stop) [ ! -d "$WINEPREFIX" ] || wineserver -k || true ;;
 --can-run-32)
