@@ -5,6 +5,7 @@
 #include "controls/device/SorvaneReportDeviceInfo.h"
 #include "controls/framework/ViewStateCodec.h"
 #include "support/AcceptLanguageParser.h"
+#include "support/Boundary.h"
 #include "support/ComCall.h"
 #include "support/ErrorReporter.h"
 #include "support/Escape.h"
@@ -67,13 +68,11 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
         if (!ignoreViewStateOnLoad_) handlePostedEvent();
         if (!responseFinished_) respond(externalWriter);
         endRequest();
-    } catch (const _com_error& error) {
-        abandonRequest();
-        ReportFailedRequest(error, response_.get(), lcid_);
-        throw;
     } catch (...) {
         abandonRequest();
-        throw;
+        const _com_error error = CurrentExceptionAsError(lcid_, SourceLine::Here());
+        ReportFailedRequest(error, response_.get(), lcid_);
+        throw error;
     }
 }
 
