@@ -68,7 +68,9 @@ void ExpectFailureOrTheSameAnswer(const ControlPage& page, const Asking& asking)
             const Outcome outcome = Ask(page, asking, {first, last});
             EXPECT_NE(outcome.result, E_UNEXPECTED) << "allocations " << first << " to " << last;
             // With memory again, the error page goes out.
-            if (last == first && Failed(outcome.result)) EXPECT_GT(outcome.size, 0U) << "allocation " << first;
+            if (last == first && Failed(outcome.result)) {
+                EXPECT_GT(outcome.size, 0U) << "allocation " << first;
+            }
             // The viewer shows its page whatever its wizard fails in.
             if (page.name == "SearchWizard") continue;
             EXPECT_TRUE(Failed(outcome.result) || outcome.size == whole.size)
