@@ -9,6 +9,7 @@
 #include "support/ComCall.h"
 #include "support/ErrorReporter.h"
 #include "support/Escape.h"
+#include "support/EventArgumentMap.h"
 #include "support/RequestValue.h"
 #include "support/Settings.h"
 #include "support/WriteHtml.h"
@@ -209,7 +210,8 @@ String ISorvaneServerControlImpl::getFormValue(StringView name) const {
 // A link carries the keys of its event among the others of its query string.
 String ISorvaneServerControlImpl::postedOrWholeQuery(StringView field) const {
     return isPosted() ? GetRequestValue(request_.get(), RequestCollection::Form, field)
-                      : GetRequestValue(request_.get(), RequestCollection::ServerVariables, u"QUERY_STRING");
+                      : KeepLinkedCharacters(
+                            GetRequestValue(request_.get(), RequestCollection::ServerVariables, u"QUERY_STRING"));
 }
 
 String ISorvaneServerControlImpl::getEventTarget() const { return getFormValue(postback::kEventTarget); }
