@@ -44,6 +44,10 @@ void ReportAgentBase::setReportSource(const Variant& source) {
     if (!IsGiven(source)) resetRequestContext();
 }
 
+bool ReportAgentBase::isReportGivenAsObject() const {
+    return (IsGiven(savedSourceSpec_) ? savedSourceSpec_ : reportSource_).object() != nullptr;
+}
+
 void ReportAgentBase::resetReportSource() {
     if (reportSource_.object() && IsGiven(savedSourceSpec_)) reportSource_ = savedSourceSpec_;
 }

@@ -25,6 +25,8 @@ public:
     ComPtr<IReportSource> getReportSource();
     // Takes a report source, or whatever the factory makes one from. Drops the report state and the position.
     virtual void setReportSource(const Variant& source);
+    // As a document is, and a report's name is not.
+    bool isReportGivenAsObject() const;
     virtual void refreshReport();
 
     // Made once: a later ProgID changes nothing. E_FAIL when there is no ProgID.

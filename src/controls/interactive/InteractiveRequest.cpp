@@ -20,7 +20,10 @@ void ISorvaneReportInteractiveViewerImpl::initReportAgent() {
 }
 
 void ISorvaneReportInteractiveViewerImpl::loadViewState(const Bag& state) {
+    const bool hadDocument = pageAgent_.isReportGivenAsObject();
     ISorvaneReportViewerImpl::loadViewState(state);
+    // Another page's state has put a report in the document's place, so the formulas would not reach the wizard's rows.
+    if (hadDocument && !pageAgent_.isReportGivenAsObject()) wizard_ = nullptr;
     if (!state) return;
     isWizardShown_ = state.getBool(kWizardShownKey, isWizardShown_);
     if (canUseWizard()) {
@@ -66,8 +69,8 @@ void ISorvaneReportInteractiveViewerImpl::adjustBooleanSearchShowing() {
     });
 }
 
-// A document that is also the viewer's source reads with the logons and parameters that the source was last asked with.
-// What the source refuses, the document refuses too, so the failure is of no use here.
+// A document that is also the viewer's source reads with the logons, parameters and formulas that the source was last
+// asked with. What the source refuses, the document refuses too, so the failure is of no use here.
 void ISorvaneReportInteractiveViewerImpl::informWizardDocument() {
     try {
         pageAgent_.confirmAccess();

@@ -190,10 +190,28 @@ TEST_F(WizardSearch, AnExportedLinkKeepsEveryCharacterOfItsGroup) {
     }
 }
 
-TEST_F(WizardSearch, CoversTheDocumentWhateverTheViewersFormula) {
+TEST_F(WizardSearch, StaysWithinThePagesSelectionFormula) {
+    for (const bool showsPage : {true, false}) {
+        Visit visit = OpenWizard(u"open", [=](Viewer& viewer) {
+            Call(viewer, &Viewer::put_SelectionFormula, u"{T.Land} = West and {T.N} > 3");
+            Call(viewer, &Viewer::put_IsDisplayPage, showsPage);
+            Call(viewer, &Viewer::put_IsDisplayGroupTree, showsPage);
+        });
+        EXPECT_EQ(Results(Search(visit, "N", u"true")), "4 6") << visit.error();
+        EXPECT_EQ(Results(visit.post("tb=tableexport&text=HTML")), "4 6");
+        EXPECT_EQ(PlaceOf(visit.get(LinkOf(visit, "6"))), "0@1");
+        EXPECT_EQ(Highlighted(visit), showsPage ? "f" : "");
+    }
+}
+
+TEST_F(WizardSearch, AnotherPagesViewStateDoesNotLiftTheFormula) {
     Visit visit =
         OpenWizard(u"open", [](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"{T.N} = 1"); });
-    EXPECT_EQ(Results(Search(visit, "N", u"{T.N} > 4")), "5 6") << visit.error();
+    Visit other = OpenWizard(u"open", [](Viewer& viewer) { SetReport(viewer, u"open"); });
+    EXPECT_EQ(Results(Search(other, "N", u"true")), "2 5");
+    visit.viewState() = other.viewState();
+    EXPECT_EQ(Results(visit.post("")), "");
+    EXPECT_EQ(visit.result(), S_OK);
 }
 
 TEST_F(WizardSearch, ReadsWithTheLogonOfAViewerThatShowsNothing) {
