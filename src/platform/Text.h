@@ -26,6 +26,10 @@ std::string ToNarrow(StringView text);
 String FromNarrow(std::string_view bytes);
 // Code page 932. What it lacks becomes a question mark.
 std::string ToShiftJis(StringView text);
+// The system's code page for text that has no Unicode form: on Windows its own, elsewhere Windows-1252. Nothing when
+// the code page lacks a character of the text.
+std::optional<std::string> ToSystemCodePage(StringView text);
+String FromSystemCodePage(std::string_view bytes);
 
 // Lower case, also beyond ASCII, one code unit for one.
 char16_t FoldCase(char16_t c);

@@ -14,8 +14,11 @@ HRESULT ReturnErrorWithText(HRESULT hr, StringView text, const _com_error* inner
                             SourceLine where = SourceLine::Here()) noexcept;
 // The record's description is the system's text for the HRESULT in that language.
 HRESULT ReturnErrorText(LCID language, HRESULT hr, SourceLine where = SourceLine::Here()) noexcept;
-// For a catch-all handler. Anything but a _com_error is E_UNEXPECTED.
+// For a catch-all handler. A lack of memory is E_OUTOFMEMORY, and anything else but a _com_error E_UNEXPECTED.
 HRESULT ReturnCurrentException(LCID language, SourceLine where) noexcept;
+// For the catch-all handler of a request, which reports the failure before it returns it: a _com_error as it is, a lack
+// of memory as E_OUTOFMEMORY, and any other exception as E_UNEXPECTED under its own text where it has one.
+_com_error CurrentExceptionAsError(LCID language, SourceLine where) noexcept;
 
 // Runs the body of a COM method. A body that returns nothing answers S_OK; one that returns an HRESULT, that.
 template <std::invocable Body>

@@ -22,6 +22,49 @@ EventArgumentMap ParseQueryString(StringView query) {
     });
 }
 
+namespace {
+
+// The byte of an escape that starts at `at`.
+std::optional<unsigned char> EscapedByte(StringView text, size_t at) {
+    if (at + 3 > text.size() || text[at] != u'%') return std::nullopt;
+    const auto high = HexDigitValue(text[at + 1]);
+    const auto low = HexDigitValue(text[at + 2]);
+    if (!high || !low) return std::nullopt;
+    return static_cast<unsigned char>(*high * 16 + *low);
+}
+
+// The number of bytes of a UTF-8 sequence for a character above U+00FF that starts with this byte, else 0.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC4 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+}  // namespace
+
+String KeepLinkedCharacters(StringView query) {
+    String kept;
+    kept.reserve(query.size());
+    for (size_t at = 0; at < query.size();) {
+        const std::optional<unsigned char> lead = EscapedByte(query, at);
+        const size_t length = lead ? SequenceLength(*lead) : 0;
+        std::string bytes;
+        for (size_t byte = 0; byte < length; ++byte) {
+            const std::optional<unsigned char> next = EscapedByte(query, at + 3 * byte);
+            if (!next) break;
+            bytes += static_cast<char>(*next);
+        }
+        if (length > 0 && bytes.size() == length && IsValidUtf8(bytes)) {
+            kept += FromUtf8(bytes);
+            at += 3 * length;
+        } else {
+            kept += query[at++];
+        }
+    }
+    return kept;
+}
+
 String UrlDecode(StringView text) {
     text = UpToNul(text);
     String decoded;

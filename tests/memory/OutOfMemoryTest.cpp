@@ -51,8 +51,7 @@ std::vector<Asking> RequestsOf(const ControlPage& page) {
     for (const std::string& event : page.tour) {
         const FormFields form = {
             {"SorvaneEventTarget", name}, {"SorvaneEventArgument", event}, {"SorvaneViewState", visit.viewState()}};
-        // A refresh reads the report file, and the JSON library cannot free its tree without memory.
-        if (!event.ends_with("refresh")) requests.push_back({.form = EncodeForm(form)});
+        requests.push_back({.form = EncodeForm(form)});
         visit.post(event);
     }
     return requests;
@@ -67,6 +66,11 @@ void ExpectFailureOrTheSameAnswer(const ControlPage& page, const Asking& asking)
     for (size_t first = 0; first < whole.allocations; first += kStride) {
         for (const size_t last : {first, SIZE_MAX}) {
             const Outcome outcome = Ask(page, asking, {first, last});
+            EXPECT_NE(outcome.result, E_UNEXPECTED) << "allocations " << first << " to " << last;
+            // With memory again, the error page goes out.
+            if (last == first && Failed(outcome.result)) {
+                EXPECT_GT(outcome.size, 0U) << "allocation " << first;
+            }
             // The viewer shows its page whatever its wizard fails in.
             if (page.name == "SearchWizard") continue;
             EXPECT_TRUE(Failed(outcome.result) || outcome.size == whole.size)

@@ -40,6 +40,16 @@ TEST(EventArguments, CarryEveryCharacterThatALinkEncodes) {
     EXPECT_EQ(ParseQueryString(u"text=" + EventValue(text)).getValue(u"text"), text);
 }
 
+TEST(EventArguments, OfAFollowedLinkGetBackTheCharactersThatTheLinkHeldAsTheyAre) {
+    const std::pair<StringView, StringView> cases[] = {
+        {u"a=%C5%81%F3d%C5%BA&b=%E6%97%A5%F0%9F%94%91", u"a=Ł%F3dź&b=日🔑"},
+        {u"%C3%A9%E9%C4%", u"%C3%A9%E9%C4%"},                              // a letter of the first 256 is one escape
+        {u"%E6%97%41%ED%A0%80%E0%80%80", u"%E6%97%41%ED%A0%80%E0%80%80"},  // no UTF-8
+        {u"%2541%25C5%2581", u"%2541%25C5%2581"},                          // escapes of escapes are decoded later
+    };
+    for (const auto& [query, expected] : cases) EXPECT_EQ(KeepLinkedCharacters(query), expected) << ToUtf8(query);
+}
+
 TEST(StringTokenizer, CutsAtDelimitersExceptInsideQuotes) {
     const std::pair<StringView, std::string> cases[] = {
         {u"a;;b", "[a] ; ; [b] "},

@@ -115,6 +115,25 @@ TEST(XmlPasswords, ComeBackWholeAndNeverStandAsText) {
     }
 }
 
+TEST(XmlPasswords, StandInTheSystemsCodePageUnlessItLacksACharacter) {
+    const std::pair<StringView, std::string_view> cases[] = {
+        {u"é", "\xE9"},
+        {u"€ 5", "\x80 5"},
+        {u"Ã©", "\xC3\xA9"},  // also UTF-8, but for a character that the code page has
+        {u"密🔑", "\xE5\xAF\x86\xF0\x9F\x94\x91"},
+    };
+    for (const auto& [password, bytes] : cases) {
+        const XmlElement root = Parsed(u"<r/>");
+        WriteNamedPassword(root, u"P", password, nullptr);
+        EXPECT_EQ(UnscramblePasswordText(ToUtf8(ReadStringProperty(root, u"P"))), bytes) << ToUtf8(password);
+        EXPECT_EQ(ReadNamedPassword(root, u"P"), password);
+        const String written = FromUtf8(ScramblePasswordText(std::string(bytes)));
+        EXPECT_EQ(ReadPasswordProperty(Parsed(u"<p>" + written + u"</p>")), password) << ToUtf8(password);
+    }
+    const String raw = FromSystemCodePage(ScrambleBytes("\xE9t\xE9", ScrambleFormat::Unmarked));
+    EXPECT_EQ(ReadPasswordProperty(Parsed(u"<p>" + raw + u"</p>")), u"été");
+}
+
 TEST(XmlPasswords, AreReadInTheOlderForms) {
     EXPECT_EQ(ScrambleBytesToText("\xC1\x23\x84"), "00031cR4");
     EXPECT_EQ(UnscramblePasswordText(ScrambleBytesToText(ScrambleBytes("secret", ScrambleFormat::Unmarked))), "secret");

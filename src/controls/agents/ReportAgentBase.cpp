@@ -52,6 +52,10 @@ Bstr ReportAgentBase::getReportUri() {
                                   : Bstr();
 }
 
+bool ReportAgentBase::isReportGivenAsObject() const {
+    return (IsGiven(savedSourceSpec_) ? savedSourceSpec_ : reportSource_).object() != nullptr;
+}
+
 void ReportAgentBase::resetReportSource() {
     if (reportSource_.object() && IsGiven(savedSourceSpec_)) reportSource_ = savedSourceSpec_;
 }

@@ -32,6 +32,8 @@ public:
     // the logons and parameters that the source accepts. The report keeps its address. Too late once the source is
     // made.
     void makeSourceThrough(const ComPtr<IDispatch>& document) { throughDocument_ = Variant(document.get()); }
+    // As a document is, and a report's name is not.
+    bool isReportGivenAsObject() const;
     virtual void refreshReport();
 
     // Made once: a later ProgID changes nothing. E_FAIL when there is no ProgID.

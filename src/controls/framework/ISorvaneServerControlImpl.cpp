@@ -5,9 +5,11 @@
 #include "controls/device/SorvaneReportDeviceInfo.h"
 #include "controls/framework/ViewStateCodec.h"
 #include "support/AcceptLanguageParser.h"
+#include "support/Boundary.h"
 #include "support/ComCall.h"
 #include "support/ErrorReporter.h"
 #include "support/Escape.h"
+#include "support/EventArgumentMap.h"
 #include "support/RequestValue.h"
 #include "support/Settings.h"
 #include "support/WriteHtml.h"
@@ -86,13 +88,11 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
         if (!ignoreViewStateOnLoad_) handlePostedEvent();
         if (!responseFinished_) respond(externalWriter);
         endRequest();
-    } catch (const _com_error& error) {
-        abandonRequest();
-        ReportFailedRequest(error, response_.get(), lcid_, errorPageMarkup());
-        throw;
     } catch (...) {
         abandonRequest();
-        throw;
+        const _com_error error = CurrentExceptionAsError(lcid_, SourceLine::Here());
+        ReportFailedRequest(error, response_.get(), lcid_, errorPageMarkup());
+        throw error;
     }
 }
 
@@ -244,7 +244,8 @@ String ISorvaneServerControlImpl::getFormValue(StringView name) const {
 // A link carries the keys of its event among the others of its query string.
 String ISorvaneServerControlImpl::postedOrWholeQuery(StringView field) const {
     return isPosted() ? GetRequestValue(request_.get(), RequestCollection::Form, field)
-                      : GetRequestValue(request_.get(), RequestCollection::ServerVariables, u"QUERY_STRING");
+                      : KeepLinkedCharacters(
+                            GetRequestValue(request_.get(), RequestCollection::ServerVariables, u"QUERY_STRING"));
 }
 
 String ISorvaneServerControlImpl::getEventTarget() const { return getFormValue(postback::kEventTarget); }

@@ -176,7 +176,7 @@ void ISorvaneReportServerControlImpl::readParameterPromptAnswers() {
         if (!field) break;
         const String answer =
             GetRequestValue(request_.get(), RequestCollection::Form, ParameterFieldName(*field, position++));
-        if (answer != kNoPromptAnswer && LacksValue(item)) AddAnswer(*field, answer, lcid_);
+        if (!answer.empty() && answer != kNoPromptAnswer && LacksValue(item)) AddAnswer(*field, answer, lcid_);
     }
     if (isParameterPromptRequired(*fields)) {
         needsParameterPrompt_ = true;

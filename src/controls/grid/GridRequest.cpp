@@ -36,7 +36,8 @@ void ISorvaneReportGridViewerImpl::initReportAgent() {
 
 void ISorvaneReportGridViewerImpl::loadViewState(const Bag& state) {
     NameFailure(u"loadViewState failed", [&] {
-        // Another kind of control's state would put its own report in the document's place.
+        // Another kind of control's state would put its own report in the document's place, or drop the page's
+        // formulas.
         const bool isOfAGrid = state.contains(kFlatViewKey);
         ISorvaneReportViewerBaseImpl::loadViewState(isOfAGrid ? state : Bag());
         if (!isOfAGrid) return;
@@ -64,8 +65,8 @@ void ISorvaneReportGridViewerImpl::preRender() {
     reachReport(showsGroupTree() && Get(device(), &IRenderDevice::get_IsUplevel) && !isSmallDevice());
 }
 
-// False when a prompt has to come first. The document reads with the logons and parameters that its source was last
-// asked with, so no row is asked of it before this.
+// False when a prompt has to come first. The document reads with the logons, parameters and formulas that its source
+// was last asked with, so no row is asked of it before this.
 bool ISorvaneReportGridViewerImpl::reachReport(bool preparesGroupTree) {
     if (isPromptPending()) return false;
     try {

@@ -21,9 +21,16 @@ void ISorvaneReportInteractiveViewerImpl::initReportAgent() {
 }
 
 void ISorvaneReportInteractiveViewerImpl::loadViewState(const Bag& state) {
+    const bool hadDocument = pageAgent_.isReportGivenAsObject();
     ISorvaneReportViewerImpl::loadViewState(state);
     if (!state) return;
-    if (hasReportSourceChanged() && wizard_) turnWizardToShownReport();
+    if (hasReportSourceChanged()) {
+        if (wizard_) turnWizardToShownReport();
+    } else if (hadDocument && !pageAgent_.isReportGivenAsObject()) {
+        // Another page's state has put a report in the document's place, so the formulas would not reach the wizard's
+        // rows.
+        wizard_ = nullptr;
+    }
     isWizardShown_ = state.getBool(kWizardShownKey, isWizardShown_);
     if (canUseWizard()) {
         if (const Bag wizardState = state.getBag(kWizardStateKey)) {
@@ -94,8 +101,8 @@ void ISorvaneReportInteractiveViewerImpl::closeWizard() {
     isWizardShown_ = false;
 }
 
-// A document that is also the viewer's source reads with the logons and parameters that the source was last asked with.
-// What the source refuses, the document refuses too, so the failure is of no use here.
+// A document that is also the viewer's source reads with the logons, parameters and formulas that the source was last
+// asked with. What the source refuses, the document refuses too, so the failure is of no use here.
 void ISorvaneReportInteractiveViewerImpl::informWizardDocument() {
     try {
         pageAgent_.confirmAccess();

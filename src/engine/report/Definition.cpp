@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/report/Formula.h"
 #include "engine/report/JsonNode.h"
 #include "engine/report/ReportError.h"
@@ -161,19 +159,6 @@ String ReadFilter(const JsonNode& node, const Definition& definition) {
     return text;
 }
 
-nlohmann::json ParseJson(StringView file, std::string_view text) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        const std::string_view read = text.substr(0, error.byte > 0 ? error.byte - 1 : 0);
-        const std::string_view message = error.what();  // the library's code and the place, a colon, the reason
-        RaiseFileFault(file, "line " + std::to_string(std::count(read.begin(), read.end(), '\n') + 1),
-                       FromUtf8(message.substr(message.find(": ") + 2, 200)));
-    } catch (const nlohmann::json::out_of_range&) {
-        RaiseFileFault(file, {}, u"a number is too large");
-    }
-}
-
 }  // namespace
 
 std::optional<size_t> Definition::findField(StringView fieldName) const { return FindNamed(fields, fieldName); }
@@ -203,8 +188,8 @@ bool IsPlainName(StringView name) {
 
 Definition ParseDefinition(StringView name, std::string_view json) {
     const String file = String(name) + u".json";
-    const nlohmann::json document = ParseJson(file, json);
-    const JsonNode root(file, document);
+    const JsonDocument document(file, json);
+    const JsonNode root = document.root();
     root.expectKeys({"title", "table", "data", "fields", "groups", "totals", "rowsPerPage", "filter", "connections",
                      "parameters", "chart", "crosstab", "subreports", "links", "defaultParts"});
 

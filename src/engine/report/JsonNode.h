@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,23 @@ private:
     StringView file_;
     const nlohmann::json* value_;
     std::string key_;
+};
+
+// The tree of a report file. The library would need memory to free a tree, and end the process without it; this one
+// takes it apart first, which needs none, so a lack of memory fails the request and nothing more.
+class JsonDocument {
+public:
+    // The file's name must outlive the document.
+    JsonDocument(StringView file, std::string_view text);
+    ~JsonDocument();
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+    JsonNode root() const { return {file_, *tree_}; }
+
+private:
+    StringView file_;
+    std::unique_ptr<nlohmann::json> tree_;
 };
 
 }  // namespace orvelline::engine

@@ -68,6 +68,7 @@ std::string KeyOf(const std::string& reportKey, const Definition& definition, co
     key.add(reportKey);
     key.add(ToUtf8(criteria.filterOf(definition)));
     key.add(ToUtf8(criteria.viewTimeFormula));
+    key.add(ToUtf8(criteria.searchFormula));
     for (const Argument& argument : criteria.arguments) key.addArgument(argument);
     return key.text();
 }

@@ -89,10 +89,11 @@ Selection::Selection(const Definition& definition, const Table& table, const Cri
 void Selection::filter(const Definition& definition, const Table& table, const Criteria& criteria) {
     const Formula selection(criteria.filterOf(definition), definition);
     const Formula viewTime(criteria.viewTimeFormula, definition);
+    const Formula search(criteria.searchFormula, definition);
     rows_.reserve(table.rowCount());
     for (uint32_t row = 0; row < table.rowCount(); ++row) {
         const auto passes = [&](const Formula& formula) { return formula.selects(table, row, criteria.arguments); };
-        if (passes(selection) && passes(viewTime)) rows_.push_back(row);
+        if (passes(selection) && passes(viewTime) && passes(search)) rows_.push_back(row);
     }
     rows_.shrink_to_fit();
 }

@@ -14,6 +14,7 @@ namespace orvelline::engine {
 struct Criteria {
     String selectionFormula;  // unless it is empty, it takes the place of the report's own filter
     String viewTimeFormula;   // narrows what the other leaves
+    String searchFormula;     // narrows that again
     Arguments arguments;
 
     const String& filterOf(const Definition& definition) const {

@@ -28,12 +28,12 @@ Owned<Raw> GetOrNull(I* object, HRESULT (COMCALL I::*getter)(Raw*) noexcept) {
 }  // namespace
 
 // What the report was last asked with. Each thread has its own, so that two requests which share a document cannot read
-// with each other's logons or parameters.
+// with each other's logons, or without their own formulas.
 class OpenReport::Admissions {
 public:
     struct Admission {
         std::shared_ptr<const Definition> definition;  // that the logons were right for, and the arguments read for
-        Arguments arguments;
+        Criteria criteria;
     };
 
     void set(Admission admission) {
@@ -74,8 +74,8 @@ Group OpenReport::root(IReportStateInfo* state, StringView subreport) const {
     Criteria criteria;
     criteria.selectionFormula = GetOrNull(state, &IReportStateInfo::getSelectionFormula).view();
     criteria.viewTimeFormula = GetOrNull(state, &IReportStateInfo::getViewTimeSelectionFormula).view();
-    // A refusal must end the last admission.
-    if (admissions_) admissions_->set({});
+    // A refusal must end the last admission, and still leave the formulas in force.
+    if (admissions_) admissions_->set({nullptr, criteria});
 
     // The main report comes first, as a request can name a subreport without ever having seen the report that holds it.
     const ComPtr<IConnectionInfos> logons = GetOrNull(state, &IReportStateInfo::getLogOnInfo);
@@ -83,7 +83,7 @@ Group OpenReport::root(IReportStateInfo* state, StringView subreport) const {
     std::shared_ptr<const Definition> shown = definition();
     CheckLogons(logons.get(), *shown, {});
     if (admissions_ || subreport.empty()) criteria.arguments = ReadArguments(parameters.get(), *shown, {});
-    if (admissions_) admissions_->set({shown, criteria.arguments});
+    if (admissions_) admissions_->set({shown, criteria});
 
     if (!subreport.empty()) {
         shown = definition(subreport);
@@ -107,12 +107,13 @@ ReportView OpenReport::view(IRequestContext* context) const {
 
 Group OpenReport::records(StringView formula) const {
     std::shared_ptr<const Definition> main = definition();
-    auto [admittedTo, arguments] = admissions_ ? admissions_->get() : Admissions::Admission();
+    auto [admittedTo, criteria] = admissions_ ? admissions_->get() : Admissions::Admission();
     if (admittedTo != main) {
         CheckLogons(nullptr, *main, {});
-        arguments = ReadArguments(nullptr, *main, {});
+        criteria.arguments = ReadArguments(nullptr, *main, {});
     }
-    return folder_.run(std::move(main), {{}, String(formula), std::move(arguments)}, *locale_);
+    criteria.searchFormula = formula;
+    return folder_.run(std::move(main), criteria, *locale_);
 }
 
 void OpenReport::refresh() const {

@@ -14,7 +14,7 @@ public:
     // Raises unless the name is that of a sound report file in the folder of the setting ReportDirectory.
     OpenReport(StringView name, StringView localeName);
 
-    // From now on, `records` goes by the logons and parameters last given to this object or to a copy.
+    // From now on, `records` goes by the logons, parameters and formulas last given to this object or to a copy.
     void rememberAdmissions();
     OpenReport inLocale(StringView localeName) const;
 

@@ -51,10 +51,39 @@ constexpr Message kMessages[] = {
     {DISP_E_BADPARAMCOUNT, u"Invalid number of parameters."},
 };
 
+// Windows-1252 differs from the first 256 code points only in 0x80 to 0x9F, where five bytes stand for themselves.
+constexpr StringView kWindows1252From0x80 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+static_assert(kWindows1252From0x80.size() == 32);
+
 }  // namespace
 
 std::string ToNarrow(StringView text) { return ToUtf8(text); }
 String FromNarrow(std::string_view bytes) { return FromUtf8(bytes); }
+
+std::optional<std::string> ToSystemCodePage(StringView text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t c : text) {
+        const size_t high = kWindows1252From0x80.find(c);
+        if (high != StringView::npos) {
+            bytes += static_cast<char>(0x80 + high);
+        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes += static_cast<char>(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+String FromSystemCodePage(std::string_view bytes) {
+    String text;
+    text.reserve(bytes.size());
+    for (const unsigned char byte : bytes) {
+        text += byte >= 0x80 && byte <= 0x9F ? kWindows1252From0x80[byte - 0x80] : char16_t{byte};
+    }
+    return text;
+}
 
 std::string ToShiftJis(StringView text) {
     iconv_t opened = iconv_open("CP932", "UTF-16LE");

@@ -42,6 +42,15 @@ String FromNarrow(std::string_view bytes) {
     return text;
 }
 
+// A character that the code page lacks, or has only a look-alike for, does not come back.
+std::optional<std::string> ToSystemCodePage(StringView text) {
+    std::string bytes = ToNarrow(text);
+    if (FromNarrow(bytes) != text) return std::nullopt;
+    return bytes;
+}
+
+String FromSystemCodePage(std::string_view bytes) { return FromNarrow(bytes); }
+
 String SystemMessage(HRESULT hr, LANGID language) {
     String text(1024, u'\0');
     text.resize(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, hr, language,

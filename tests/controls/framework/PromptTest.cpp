@@ -26,6 +26,24 @@ TEST(ParameterPrompt, ReturnsUntilEveryAnswerIsUsableAndAgainOnRefresh) {
     EXPECT_THAT(visit.post("tb=refresh").body(), HasSubstr("promptex-Least2"));
 }
 
+TEST(ParameterPrompt, ReturnsWhenAnAnswerIsMissingOrEmpty) {
+    for (const std::string key :
+         {"promptex-Regions0", "promptex-Period1", "promptex-Least2", "promptex-UnpaidOnly3", "promptex-Customer4"}) {
+        for (const bool posted : {false, true}) {
+            FormFields answers = OrderAnswers("0");
+            const auto answer = std::ranges::find(answers, key, &FormFields::value_type::first);
+            if (posted) {
+                answer->second.clear();
+            } else {
+                answers.erase(answer);
+            }
+            Visit visit = View(u"orders");
+            EXPECT_THAT(visit.post("srprompt=param", answers).body(), HasSubstr("promptex-Least2"))
+                << key << (posted ? " empty " : " absent ") << visit.error();
+        }
+    }
+}
+
 TEST(ParameterPrompt, DoesNotReturnOnRefreshWhenValuesAreReused) {
     Visit visit(coclass::SorvaneReportViewer, [](auto& viewer) {
         SetReport(viewer, u"orders");

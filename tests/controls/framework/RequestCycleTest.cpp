@@ -1,7 +1,9 @@
 #include "Pages.h"
 #include "contracts/XmlPersistence.h"
+#include "controls/framework/Control.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "support/ErrorRecord.h"
 
 namespace orvelline::test {
 namespace {
@@ -73,6 +75,47 @@ TEST(RequestCycle, AFailureGivesTheErrorPageAndALogEntryAndLeavesTheControlUsabl
     const Exchange next;
     EXPECT_EQ(Process(*viewer, next), S_OK);
     EXPECT_THAT(next.body(), HasSubstr("Sales by region"));
+}
+
+// A control whose own step fails with something other than a _com_error.
+class BreakingControl final : public Control<ISorvaneReportServerControlImpl, ISorvaneReportServerControl> {
+public:
+    std::function<void()> breakDown;
+
+private:
+    ReportAgentBase& getReportAgent() override { return agent_; }
+    void preRender() override { breakDown(); }
+
+    ReportAgentBase agent_;
+};
+
+TEST(RequestCycle, AnyOtherExceptionGivesTheErrorPageAndALogEntryWithItsText) {
+    const ScratchFolder folder;
+    const ScopedSetting log(u"ErrorLogFile", JoinPath(folder.path(), u"errors.log"));
+    const struct {
+        std::function<void()> breakDown;
+        HRESULT hr;
+        String text;
+    } cases[] = {
+        {[] { throw std::length_error("The text grew beyond its bounds."); }, E_UNEXPECTED,
+         u"The text grew beyond its bounds."},
+        {[] { throw std::bad_alloc(); }, E_OUTOFMEMORY, SystemErrorText(LOCALE_USER_DEFAULT, E_OUTOFMEMORY)},
+        {[] { throw 7; }, E_UNEXPECTED, SystemErrorText(LOCALE_USER_DEFAULT, E_UNEXPECTED)},
+    };
+    for (const auto& each : cases) {
+        const auto control = Make<BreakingControl>();
+        control->breakDown = each.breakDown;
+        const Exchange exchange;
+        const HRESULT hr = Process(*control, exchange);
+        EXPECT_EQ(hr, each.hr) << ToUtf8(each.text);
+        EXPECT_EQ(ToUtf8(MakeComError(hr).Description()), ToUtf8(each.text));
+        EXPECT_THAT(exchange.body(), HasSubstr("srExceptionText'></p>\r\n<p>" + ToUtf8(each.text) + "</p>"));
+
+        const std::string bytes = folder.read(u"errors.log");
+        String text(bytes.size() / 2, u'\0');
+        bytes.copy(reinterpret_cast<char*>(text.data()), bytes.size());
+        EXPECT_THAT(ToUtf8(text), HasSubstr("\r\n  " + ToUtf8(each.text) + "\r\n")) << ToUtf8(each.text);
+    }
 }
 
 TEST(RequestCycle, RefusesBadArgumentsAndEarlyQuestions) {

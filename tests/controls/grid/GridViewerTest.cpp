@@ -132,19 +132,45 @@ TEST_F(GridViewer, ShowsNoRowUntilItsPromptsAreAnsweredAndThenRemembersTheAnswer
     EXPECT_EQ(Open(Setting(u"EnableLogonPrompt", false)).result(), kLogonRequired);
 }
 
-TEST_F(GridViewer, KeepsToItsDocumentWhateverReportIsNamed) {
+TEST_F(GridViewer, KeepsToItsDocumentAndFormulaWhateverReportIsNamed) {
     define(R"("groups": ["City"], "links": [{"text": "Other", "report": "other", "object": "Id"}])");
-    define(R"("groups": ["Id"])", u"other");
-    Visit visit = Open([](Grid& grid) { SetReport(grid, u"missing"); });
+    define(R"("links": [{"text": "Back", "report": "cities", "object": "Id"}])", u"other");
+    Visit visit = Open([](Grid& grid) {
+        SetReport(grid, u"missing");
+        Call(grid, &Grid::put_SelectionFormula, u"{T.Amount} > 15");
+    });
     Visit viewer(coclass::SorvaneReportViewer, [](auto& control) { SetReport(control, u"cities"); });
     const std::string link = "navbookmark=&name=Id&uri=other";
     const std::string states[] = {visit.post(link).viewState(), viewer.viewState(), viewer.post(link).viewState()};
     ASSERT_EQ(viewer.result(), S_OK) << viewer.error();
-    EXPECT_EQ(Cells(visit), "A B C D E") << visit.error();
+    EXPECT_EQ(Cells(visit), "D E") << visit.error();
     for (const std::string& state : states) {
         visit.viewState() = state;
-        EXPECT_EQ(Cells(visit.post("")), "A B C D E") << visit.error();
-        EXPECT_EQ(TreeEntries(visit), "Cities A B C D E");
+        EXPECT_EQ(Cells(visit.post("")), "D E") << visit.error();
+        EXPECT_EQ(TreeEntries(visit), "Cities D E");
+    }
+}
+
+TEST_F(GridViewer, ShowsOnlyTheRowsThatItsFormulasKeepAndItsTreeLeadsToThem) {
+    const struct {
+        const char16_t* viewTimeFormula;
+        const char* batch;
+        const char* flat;
+        const char* cityE;  // the group of E among those that are left
+        const char* inE;
+    } cases[] = {
+        {u"", "1-10 of 10", "r16 r17 r18 r19 r20 r21 r22 r23 r24 r25", "0-1", "r21 r22 r23 r24 r25"},
+        {u"{T.Amount} > 22", "1-3 of 3", "r23 r24 r25", "0-0", "r23 r24 r25"},
+    };
+    for (const auto& each : cases) {
+        Visit visit = OpenFlat([&](Grid& grid) {
+            Call(grid, &Grid::put_SelectionFormula, u"{T.Region} = \"West\"");
+            Call(grid, &Grid::put_ViewTimeSelectionFormula, each.viewTimeFormula);
+        });
+        EXPECT_EQ(Batch(visit), each.batch);
+        EXPECT_EQ(Records(visit), each.flat);
+        EXPECT_EQ(TreeEntries(visit), "Cities West");
+        EXPECT_EQ(Records(visit.post(std::string("grp=") + each.cityE)), each.inE) << visit.error();
     }
 }
 

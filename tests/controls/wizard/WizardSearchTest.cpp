@@ -177,10 +177,62 @@ TEST_F(WizardSearch, ExportsAllResultsWithLinksThatNeedNoState) {
     EXPECT_EQ(Highlighted(visit), "R&amp;D + 5% é日");
 }
 
-TEST_F(WizardSearch, CoversTheDocumentWhateverTheViewersFormula) {
+// What a browser sends for the address of a link: the references of the markup read, and every byte of a character
+// beyond ASCII escaped.
+std::string AsFollowed(const std::string& href) {
+    std::string address;
+    const std::regex reference("&#(\\d+);");
+    std::sregex_iterator match(href.begin(), href.end(), reference), end;
+    size_t copied = 0;
+    for (; match != end; ++match) {
+        address += href.substr(copied, match->position() - copied);
+        address += ToUtf8(String(1, static_cast<char16_t>(std::stoi(match->str(1)))));
+        copied = match->position() + match->length();
+    }
+    address += href.substr(copied);
+    std::string sent;
+    for (const unsigned char c : address) {
+        sent += c < 0x80 ? std::string(1, static_cast<char>(c)) : "%" + ToUtf8(ToHex(c, 2));
+    }
+    return sent;
+}
+
+TEST_F(WizardSearch, AnExportedLinkKeepsEveryCharacterOfItsGroup) {
+    folder_.write(u"lands.csv", "Land,Id,N\nŁódź,a,1\nΕλλάδα,b,2\nMåns é°C ±,c,3\n");
+    folder_.write(u"lands.json", R"({"title": "Lands", "table": "T", "data": "lands.csv", "groups": ["Land"],
+        "fields": [{"name": "Land", "type": "text"}, {"name": "Id", "type": "text"}, {"name": "N", "type": "number"}]})");
+    for (const auto& [record, land] :
+         {std::pair("1", "Łódź"), std::pair("2", "Ελλάδα"), std::pair("3", "Måns é°C ±")}) {
+        Visit visit = OpenWizard(u"lands");
+        Search(visit, "N", u"{T.N} > 0").post("tb=tableexport&text=MS Excel");
+        visit.get(AsFollowed(LinkOf(visit, record)));
+        EXPECT_EQ(FindAll(visit, R"re(views&amp;index=\d+'\)">([^<]*)<)re"), std::string("Main Report ") + land)
+            << visit.error();
+    }
+}
+
+TEST_F(WizardSearch, StaysWithinThePagesSelectionFormula) {
+    for (const bool showsPage : {true, false}) {
+        Visit visit = OpenWizard(u"open", [=](Viewer& viewer) {
+            Call(viewer, &Viewer::put_SelectionFormula, u"{T.Land} = West and {T.N} > 3");
+            Call(viewer, &Viewer::put_IsDisplayPage, showsPage);
+            Call(viewer, &Viewer::put_IsDisplayGroupTree, showsPage);
+        });
+        EXPECT_EQ(Results(Search(visit, "N", u"true")), "4 6") << visit.error();
+        EXPECT_EQ(Results(visit.post("tb=tableexport&text=HTML")), "4 6");
+        EXPECT_EQ(PlaceOf(visit.get(LinkOf(visit, "6"))), "0@1");
+        EXPECT_EQ(Highlighted(visit), showsPage ? "f" : "");
+    }
+}
+
+TEST_F(WizardSearch, AnotherPagesViewStateDoesNotLiftTheFormula) {
     Visit visit =
         OpenWizard(u"open", [](Viewer& viewer) { Call(viewer, &Viewer::put_SelectionFormula, u"{T.N} = 1"); });
-    EXPECT_EQ(Results(Search(visit, "N", u"{T.N} > 4")), "5 6") << visit.error();
+    Visit other = OpenWizard(u"open", [](Viewer& viewer) { SetReport(viewer, u"open"); });
+    EXPECT_EQ(Results(Search(other, "N", u"true")), "2 5");
+    visit.viewState() = other.viewState();
+    EXPECT_EQ(Results(visit.post("")), "");
+    EXPECT_EQ(visit.result(), S_OK);
 }
 
 TEST_F(WizardSearch, ReadsWithTheLogonOfAViewerThatShowsNothing) {

@@ -17,6 +17,7 @@ TEST(Definition, NamesTheKeyAndTheReasonOfAFault) {
          R"(r.json, fields[1]: the name "a" is used twice)"},
         {fields + "\n\n\"groups\": [,]", "r.json, line 3: syntax error"},
         {fields + R"("rowsPerPage": 1e999)", "r.json: a number is too large"},
+        {fields + R"("chart": )" + std::string(100000, '['), "r.json: the values are nested too deeply"},
         {fields + R"("conections": [])", R"(r.json: the key "conections" is unknown)"},
         {fields + R"("groups": ["A", "B"])", R"(r.json, groups[1]: there is no field "B")"},
         {fields + R"("totals": ["A"])", R"(r.json, totals[0]: "A" cannot be added up)"},

@@ -196,11 +196,11 @@ TEST_F(Document, ReadsWithTheParametersThatItsSourceWasGiven) {
     EXPECT_EQ(Read(search(u"true")), "d#0@ f#1@");
 }
 
-TEST_F(Document, KeepsToTheReportsOwnFilterWhateverTheSearchOrTheSourcesFormulas) {
+TEST_F(Document, NoSearchEscapesTheFormulasThatItsSourceWasGiven) {
     define(u"other", "");
-    openDocument(R"("filter": "{T.Land} = West and {T.N} > 3", "subreports": [{"name": "Sub", "report": "other"}])");
-    Call(state_, &IReportStateInfo::putSelectionFormula, u"true");
-    Call(state_, &IReportStateInfo::putViewTimeSelectionFormula, u"{T.N} > 5");
+    openDocument(R"("subreports": [{"name": "Sub", "report": "other"}])");
+    Call(state_, &IReportStateInfo::putSelectionFormula, u"{T.Land} = West");
+    Call(state_, &IReportStateInfo::putViewTimeSelectionFormula, u"{T.N} > 3");
     enterSubreport(u"Sub");
     page();
     EXPECT_EQ(Read(search(u"false or true")), "d#0@ f#1@");
