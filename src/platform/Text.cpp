@@ -9,6 +9,10 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
+// Five bytes of 0x80 to 0x9F stand for themselves.
+constexpr StringView kWindows1252From0x80 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+static_assert(kWindows1252From0x80.size() == 32);
+
 constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 // Reads the sequence at `at`. Of a malformed one it skips the longest start that could have been right.
@@ -92,6 +96,17 @@ bool IsValidUtf8(std::string_view bytes) {
         }
     }
     return true;
+}
+
+char16_t FromWindows1252(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kWindows1252From0x80[byte - 0x80] : char16_t{byte};
+}
+
+std::optional<char> ToWindows1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    const size_t high = c <= 0xFFFF ? kWindows1252From0x80.find(static_cast<char16_t>(c)) : StringView::npos;
+    if (high == StringView::npos) return std::nullopt;
+    return static_cast<char>(0x80 + high);
 }
 
 char16_t FoldCase(char16_t c) {

@@ -24,6 +24,10 @@ bool IsValidUtf8(std::string_view bytes);
 // The narrow code page: the system's on Windows, UTF-8 elsewhere.
 std::string ToNarrow(StringView text);
 String FromNarrow(std::string_view bytes);
+// Windows-1252, which is also the encoding of a PDF's standard fonts: a byte's character, and a character's byte,
+// nothing where the code page lacks it. It differs from the first 256 code points only in 0x80 to 0x9F.
+char16_t FromWindows1252(unsigned char byte);
+std::optional<char> ToWindows1252(char32_t c);
 // Code page 932. What it lacks becomes a question mark.
 std::string ToShiftJis(StringView text);
 // The system's code page for text that has no Unicode form: on Windows its own, elsewhere Windows-1252. Nothing when

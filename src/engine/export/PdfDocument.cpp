@@ -28,18 +28,6 @@ constexpr int kBoldWidths[] = {278, 333, 474, 556, 556, 889, 722, 238, 333, 333,
                                611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
 constexpr int kOtherWidth = 600;
 
-// What Windows-1252 has from 0x80 to 0x9F.
-constexpr StringView kHighCharacters = u"€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
-
-// Nothing for a character that Windows-1252 lacks.
-std::optional<char> WindowsByteOf(char32_t c) {
-    if (c <= 0xFF) return static_cast<char>(c);
-    if (c > 0xFFFF) return std::nullopt;
-    const size_t high = kHighCharacters.find(static_cast<char16_t>(c));
-    if (high == StringView::npos) return std::nullopt;
-    return static_cast<char>(0x80 + high);
-}
-
 int HelveticaWidth(char c, bool bold) {
     return c >= ' ' && c <= '~' ? (bold ? kBoldWidths : kRegularWidths)[c - ' '] : kOtherWidth;
 }
@@ -179,7 +167,7 @@ std::vector<PdfDocument::Run> PdfDocument::runsOf(StringView text, bool bold) {
         }
         if (c <= 0xFFFF && (IsWhitespace(static_cast<char16_t>(c)) || c == 0x202F)) {
             add(-1, ' ', HelveticaWidth(' ', bold));
-        } else if (const std::optional<char> byte = WindowsByteOf(c)) {
+        } else if (const std::optional<char> byte = ToWindows1252(c)) {
             add(-1, *byte, HelveticaWidth(*byte, bold));
         } else if (const auto code = codeOf(c, bold)) {
             const GlyphFont& font = glyphFonts_[code->first];

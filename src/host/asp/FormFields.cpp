@@ -6,10 +6,6 @@
 namespace orvelline::host {
 namespace {
 
-// Windows-1252 differs from the first 256 code points only in 0x80 to 0x9F.
-constexpr StringView kWindows1252From0x80 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
-static_assert(kWindows1252From0x80.size() == 32);
-
 String DecodeComponent(std::string_view encoded) {
     std::string text(encoded);
     std::replace(text.begin(), text.end(), '+', ' ');
@@ -21,9 +17,7 @@ String DecodeComponent(std::string_view encoded) {
 String DecodeBytes(std::string_view bytes) {
     if (IsValidUtf8(bytes)) return FromUtf8(bytes);
     String text;
-    for (const unsigned char byte : bytes) {
-        text += byte >= 0x80 && byte <= 0x9F ? kWindows1252From0x80[byte - 0x80] : char16_t{byte};
-    }
+    for (const unsigned char byte : bytes) text += FromWindows1252(byte);
     return text;
 }
 

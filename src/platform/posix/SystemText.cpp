@@ -51,10 +51,6 @@ constexpr Message kMessages[] = {
     {DISP_E_BADPARAMCOUNT, u"Invalid number of parameters."},
 };
 
-// Windows-1252 differs from the first 256 code points only in 0x80 to 0x9F, where five bytes stand for themselves.
-constexpr StringView kWindows1252From0x80 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
-static_assert(kWindows1252From0x80.size() == 32);
-
 }  // namespace
 
 std::string ToNarrow(StringView text) { return ToUtf8(text); }
@@ -64,14 +60,9 @@ std::optional<std::string> ToSystemCodePage(StringView text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (const char16_t c : text) {
-        const size_t high = kWindows1252From0x80.find(c);
-        if (high != StringView::npos) {
-            bytes += static_cast<char>(0x80 + high);
-        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes += static_cast<char>(c);
-        } else {
-            return std::nullopt;
-        }
+        const std::optional<char> byte = ToWindows1252(c);
+        if (!byte) return std::nullopt;
+        bytes += *byte;
     }
     return bytes;
 }
@@ -79,9 +70,7 @@ std::optional<std::string> ToSystemCodePage(StringView text) {
 String FromSystemCodePage(std::string_view bytes) {
     String text;
     text.reserve(bytes.size());
-    for (const unsigned char byte : bytes) {
-        text += byte >= 0x80 && byte <= 0x9F ? kWindows1252From0x80[byte - 0x80] : char16_t{byte};
-    }
+    for (const unsigned char byte : bytes) text += FromWindows1252(byte);
     return text;
 }
 
