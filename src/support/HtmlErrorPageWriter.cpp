@@ -6,28 +6,15 @@
 #include "support/Escape.h"
 #include "support/ResourceStrings.h"
 #include "support/WideStringBuilder.h"
+#include "support/WmlDeck.h"
 
 namespace orvelline {
-namespace {
-
-// As the WML adaptor frames a page.
-constexpr StringView kDeckStart =
-    u"<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-    u"\r\n<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.1//EN\" \"http://www.wapforum.org/DTD/wml_1.1.xml\">\r\n"
-    u"\r\n<wml>"
-    u"\r\n<head>"
-    u"\r\n<meta http-equiv=\"Cache-Control\" content=\"max-age=0\"/>"
-    u"\r\n</head>"
-    u"\r\n<card id =\"SORVANEWMLCARD\"><p>\r\n";
-constexpr StringView kDeckEnd = u"</p></card>\r\n</wml>";
-
-}  // namespace
-
 void HtmlErrorPageWriter::writeShortPage(StringView description, LCID language) {
     if (description.empty()) return;
     const String heading(LoadResString(language, StringId::ErrorPageHeading));
-    if (markup_ != ErrorPageMarkup::Html)
+    if (markup_ != ErrorPageMarkup::Html) {
         return writeLines({u"<b>" + escaped(heading) + u"</b>", escaped(description)});
+    }
     writeLines({
         u"<link rel='stylesheet' type='text/css' href='/sorvanereportviewers/css/exception.css'>",
         u"<table class='srExceptionBorder' width='100%' cellspacing=1 cellpadding=0 border=0>",
@@ -63,7 +50,9 @@ void HtmlErrorPageWriter::writeLongEntry(const ErrorEntry& entry) {
 }
 
 void HtmlErrorPageWriter::finish() {
-    if (std::exchange(deckOpen_, false)) TryCall(response_, &IResponse::Write, kDeckEnd);
+    if (std::exchange(deckOpen_, false)) {
+        TryCall(response_, &IResponse::Write, String(wml_deck::kCardEnd) + u"\r\n" + String(wml_deck::kEnd));
+    }
 }
 
 // A description may quote the request, control characters and all, and no markup carries those.
@@ -80,7 +69,7 @@ void HtmlErrorPageWriter::writeLines(const std::vector<String>& lines) {
     WideStringBuilder html;
     if (markup_ == ErrorPageMarkup::WmlDeck && !std::exchange(deckOpen_, true)) {
         TryCall(response_, &IResponse::put_ContentType, u"text/vnd.wap.wml");
-        html << kDeckStart;
+        html << wml_deck::kHead << u"\r\n" << wml_deck::kCardStart << u"\r\n";
     }
     for (const String& line : lines) {
         if (isWml()) {
