@@ -103,7 +103,7 @@ TEST(XmlProperties, NameEnumerationsAndFlags) {
 }
 
 TEST(XmlPasswords, ComeBackWholeAndNeverStandAsText) {
-    const std::pair<StringView, size_t> cases[] = {{u"a", 9}, {u"abc", 9}, {u"abcd", 13}, {u"\u5BC6\U0001F511", 17}};
+    const std::pair<StringView, size_t> cases[] = {{u"a", 9}, {u"abc", 9}, {u"abcd", 13}, {u"\u5BC6\U0001F511", 21}};
     for (const auto& [password, length] : cases) {
         const XmlElement root = Parsed(u"<r/>");
         WriteNamedPassword(root, u"P", password, nullptr);
@@ -115,20 +115,35 @@ TEST(XmlPasswords, ComeBackWholeAndNeverStandAsText) {
     }
 }
 
+// A password keeps its code-page bytes, so that older documents and readers see it as ever. Only one that the code page
+// cannot hold, or whose bytes would read as that form, is kept as the UTF-8 signature and its UTF-8 bytes.
 TEST(XmlPasswords, StandInTheSystemsCodePageUnlessItLacksACharacter) {
-    const std::pair<StringView, std::string_view> cases[] = {
-        {u"é", "\xE9"},
-        {u"€ 5", "\x80 5"},
-        {u"Ã©", "\xC3\xA9"},  // also UTF-8, but for a character that the code page has
-        {u"密🔑", "\xE5\xAF\x86\xF0\x9F\x94\x91"},
+    const struct {
+        StringView password;
+        std::string_view stored;
+        // What a document that holds the password's code-page bytes gives back.
+        std::optional<StringView> fromCodePage;
+    } cases[] = {
+        {u"groß²", "gro\xDF\xB2", u"groß²"},  // each of these is also valid UTF-8
+        {u"Maß£10", "Ma\xDF\xA3\x31\x30", u"Maß£10"},
+        {u"Ö°C", "\xD6\xB0\x43", u"Ö°C"},
+        {u"Â€x", "\xC2\x80x", u"Â€x"},
+        {u"été€", "\xE9t\xE9\x80", u"été€"},
+        {u"密🔑", "\xEF\xBB\xBF\xE5\xAF\x86\xF0\x9F\x94\x91", std::nullopt},
+        {u"ï»¿ab", "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF\x61\x62", u"ab"},  // the one that a reader cannot tell apart
+        {u"ï»¿€", "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF\xE2\x82\xAC", u"ï»¿€"},  // not UTF-8 after the signature
+        {u"", "", std::nullopt},
     };
-    for (const auto& [password, bytes] : cases) {
+    for (const auto& [password, stored, fromCodePage] : cases) {
         const XmlElement root = Parsed(u"<r/>");
         WriteNamedPassword(root, u"P", password, nullptr);
-        EXPECT_EQ(UnscramblePasswordText(ToUtf8(ReadStringProperty(root, u"P"))), bytes) << ToUtf8(password);
-        EXPECT_EQ(ReadNamedPassword(root, u"P"), password);
-        const String written = FromUtf8(ScramblePasswordText(std::string(bytes)));
-        EXPECT_EQ(ReadPasswordProperty(Parsed(u"<p>" + written + u"</p>")), password) << ToUtf8(password);
+        EXPECT_EQ(UnscramblePasswordText(ToUtf8(ReadStringProperty(root, u"P"))), stored) << ToUtf8(password);
+        EXPECT_EQ(ReadNamedPassword(root, u"P").value_or(u""), password) << ToUtf8(password);
+        if (const std::optional<std::string> bytes = ToSystemCodePage(password); bytes && fromCodePage) {
+            const XmlElement older = Parsed(u"<p/>");
+            older.appendText(FromUtf8(ScramblePasswordText(*bytes)));
+            EXPECT_EQ(ReadPasswordProperty(older), *fromCodePage) << ToUtf8(password);
+        }
     }
     const String raw = FromSystemCodePage(ScrambleBytes("\xE9t\xE9", ScrambleFormat::Unmarked));
     EXPECT_EQ(ReadPasswordProperty(Parsed(u"<p>" + raw + u"</p>")), u"été");

@@ -9,16 +9,20 @@ namespace orvelline {
 
 namespace {
 
-// A password is kept in the system's code page, as documents have always held it, but one that the code page cannot
-// hold in UTF-8, which keeps every character.
-std::string PasswordBytes(StringView password) { return ToSystemCodePage(password).value_or(ToUtf8(password)); }
+// A password that the code page cannot hold is kept as the UTF-8 signature and its UTF-8 bytes. The code page gives
+// every other password its bytes, as documents have always held them, unless they begin with the signature themselves.
+constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 
-// So a password in the code page reads back as it was, unless its bytes are UTF-8 for a character that the code page
-// lacks, which only a password kept in UTF-8 gives.
+std::string PasswordBytes(StringView password) {
+    std::optional<std::string> bytes = ToSystemCodePage(password);
+    if (bytes && !bytes->starts_with(kUtf8Signature)) return std::move(*bytes);
+    return std::string(kUtf8Signature) + ToUtf8(password);
+}
+
+// Code-page bytes that begin with the signature and are UTF-8 after it cannot be told from UTF-8; we never write them.
 String PasswordFromBytes(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) {
-        String password = FromUtf8(bytes);
-        if (!ToSystemCodePage(password)) return password;
+    if (bytes.starts_with(kUtf8Signature) && IsValidUtf8(bytes.substr(kUtf8Signature.size()))) {
+        return FromUtf8(bytes.substr(kUtf8Signature.size()));
     }
     return FromSystemCodePage(bytes);
 }
@@ -35,7 +39,7 @@ std::optional<String> ReadPasswordProperty(const XmlElement& element) {
     const std::optional<String> text = element.leadingText();
     if (!text || text->empty()) return std::nullopt;
     // Scrambled bytes that were never packed stand in the text as characters of the code page.
-    const std::string bytes = UnscramblePasswordText(PasswordBytes(*text));
+    const std::string bytes = UnscramblePasswordText(ToSystemCodePage(*text).value_or(ToUtf8(*text)));
     return PasswordFromBytes(std::string_view(bytes).substr(0, bytes.find('\0')));
 }
 

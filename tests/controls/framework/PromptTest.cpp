@@ -5,6 +5,7 @@ namespace orvelline::test {
 namespace {
 
 using I = ISorvaneReportServerControl;
+using testing::AllOf;
 
 FormFields OrderAnswers(const std::string& least) {
     return {{"promptex-Regions0", "Europe_srMULT__srMULT_Middle East"},
@@ -84,6 +85,21 @@ TEST(LogonPrompt, GivesWayToTheReportsErrorWhereItCannotHelp) {
         });
         EXPECT_EQ(visit.result(), kLogonRequired);
         EXPECT_THAT(visit.body() + visit.error(), Not(HasSubstr("wrong")));
+    }
+}
+
+// The view state keeps the answer, in the code page where it can: its bytes must not be taken for UTF-8 as they come
+// back, or the logon would be asked for again on the next page.
+TEST(LogonPrompt, IsAnsweredOnceWhateverThePasswordHolds) {
+    for (const char* typed : {"groß²", "Maß£10", "Ö°C", "Â€x", "été€", "密🔑", "ï»¿ab"}) {
+        const ScopedSetting password(u"PayrollPassword", FromUtf8(typed));
+        Visit visit = View(u"payroll");
+        visit.post("srprompt=logon", {{"User-HR01Payroll", "ann"}, {"Password-HR01Payroll", typed}});
+        EXPECT_THAT(visit.body(), HasSubstr("Page 1 of")) << typed << visit.error();
+        for (const char* event : {"tb=next", "tb=refresh", "brch=1&drillname=Sales"}) {
+            EXPECT_THAT(visit.post(event).body(), AllOf(HasSubstr("Salary"), Not(HasSubstr("Password-HR01Payroll"))))
+                << typed << " " << event << visit.error();
+        }
     }
 }
 
