@@ -9,15 +9,29 @@ namespace {
 
 constexpr int kPixelsPerLetter = 7;
 
+// A character beyond the BMP takes one question mark in either character set, and not one for each half of its pair,
+// which is all that the conversion to Shift-JIS would see.
+String OneUnitEach(StringView text) {
+    String units;
+    units.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool isPair = (text[at] & 0xFC00) == 0xD800 && at + 1 < text.size() && (text[at + 1] & 0xFC00) == 0xDC00;
+        units.push_back(isPair || (text[at] & 0xF800) == 0xD800 ? u'?' : text[at]);
+        if (isPair) ++at;
+    }
+    return units;
+}
+
 std::string ToLatin1(StringView text) {
     std::string bytes;
-    for (char16_t c : text) {
-        const bool isSecondOfPair = (c & 0xFC00) == 0xDC00;
+    for (const char16_t c : OneUnitEach(text)) {
         const bool isNarrowSpace = c == 0x202F;  // Between the thousands of a French number.
-        if (!isSecondOfPair) bytes.push_back(isNarrowSpace ? ' ' : c <= 0xFF ? static_cast<char>(c) : '?');
+        bytes.push_back(isNarrowSpace ? ' ' : c <= 0xFF ? static_cast<char>(c) : '?');
     }
     return bytes;
 }
+
+std::string ToJapanese(StringView text) { return ToShiftJis(OneUnitEach(text)); }
 
 // In both character sets a byte takes one column. A text that is too long pushes the rest along, and loses nothing.
 std::string Line(const Row& row, std::string (*encode)(StringView)) {
@@ -40,7 +54,7 @@ std::string Line(const Row& row, std::string (*encode)(StringView)) {
 }  // namespace
 
 std::string WritePlainText(const ExportedPages& pages) {
-    const auto encode = pages.locale.name.starts_with(u"ja") ? ToShiftJis : ToLatin1;
+    const auto encode = pages.locale.name.starts_with(u"ja") ? ToJapanese : ToLatin1;
     std::string text;
     for (int32_t number = pages.first; number <= pages.last; ++number) {
         const Page page = pages.view.page(number);

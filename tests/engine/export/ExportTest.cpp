@@ -20,11 +20,15 @@ protected:
         folder_.write(
             u"odd.csv",
             "Text,Day,Sum\n=1+1,2026-01-31,1234.5\n</Data>&(\\){},1850-01-01,\nhidden,,0\n\"é日\x01\n€\",,-2\n");
+        folder_.write(u"keys.json", R"({"title": "Keys", "table": "K", "data": "keys.csv",
+            "fields": [{"name": "Key", "type": "text"}]})");
+        folder_.write(u"keys.csv", "Key\na🔑b日\n");
     }
 
-    std::string file(ExportFormat format, StringView language = u"en", int32_t first = 0, int32_t last = 0) {
+    std::string file(ExportFormat format, StringView language = u"en", int32_t first = 0, int32_t last = 0,
+                     StringView report = u"odd") {
         const auto source = Get(Create(coclass::ReportClientDocumentFactory), &IReportSourceFactory::createReportSource,
-                                u"odd", Variant(), nullptr, language);
+                                report, Variant(), nullptr, language);
         const auto range = Create(coclass::PDFExportFormatOptions);
         Call(range, &IPageRangeOptions::putFirstPage, first);
         Call(range, &IPageRangeOptions::putLastPage, last);
@@ -62,6 +66,12 @@ TEST_F(Export, KeepsEveryTextAText) {
         EXPECT_THAT(file(each.format), Not(HasSubstr("hidden")));
     }
     EXPECT_THAT(file(ExportFormat::Text, u"ja-JP"), HasSubstr("\x93\xFA"));
+}
+
+// Neither character set of a text export holds a character beyond the BMP, which is one question mark in both.
+TEST_F(Export, WritesOneQuestionMarkForACharacterThatTheCharacterSetLacks) {
+    EXPECT_THAT(file(ExportFormat::Text, u"en", 0, 0, u"keys"), HasSubstr("\r\na?b?\r\n"));
+    EXPECT_THAT(file(ExportFormat::Text, u"ja-JP", 0, 0, u"keys"), HasSubstr("\r\na?b\x93\xFA\r\n"));
 }
 
 TEST_F(Export, HoldsThePagesAskedFor) {
