@@ -89,8 +89,15 @@ String Address(StringView url) {
 }
 
 String EventValue(StringView text) {
-    return PercentEncode(
-        text, [](char16_t c) { return c <= 0xFF && !IsAsciiAlphanumeric(c) && c != u'-' && c != u'.' && c != u'_'; });
+    String result;
+    for (const char16_t c : UpToNul(text)) {
+        if (IsAsciiAlphanumeric(c) || c == u'-' || c == u'.' || c == u'_') {
+            result.push_back(c);
+        } else {
+            result.append(c <= 0xFF ? u"%" + ToHex(c, 2) : u"%u" + ToHex(c, 4));
+        }
+    }
+    return result;
 }
 
 String ScriptAddress(StringView script) {

@@ -24,7 +24,8 @@ String ScriptString(StringView text);
 // A whole address. Percent-encodes what an address never holds: control characters, the space, quotes, angle brackets
 // and the backslash. Escapes and separators that it already has stay.
 String Address(StringView url);
-// A value in an event argument, which UrlDecode reads back. One escape is one character, so those above U+00FF stay.
+// A value in an event argument, which UrlDecode reads back: ASCII only, so that a browser sends it as it stands. A
+// character up to U+00FF is "%XX", and each UTF-16 unit above that "%uXXXX".
 String EventValue(StringView text);
 inline bool IsScriptAddress(StringView address) { return address.starts_with(u"javascript:"); }
 // The script of a javascript: address, which the browser percent-decodes once before it runs it.

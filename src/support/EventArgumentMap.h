@@ -27,13 +27,9 @@ private:
 // Values are decoded and names are not. A piece without "=" is ignored.
 EventArgumentMap ParseQueryString(StringView query);
 
-// The query of a link that the browser followed. A link holds each character above U+00FF as it is, and the browser
-// sends it as the escapes of its UTF-8 bytes, which would read as several characters: this gives back the character.
-// Every other escape stays for the decoding of the event.
-String KeepLinkedCharacters(StringView query);
-
-// "+" is a space and each escape is one character, never a byte of a UTF-8 sequence. A malformed escape drops its
-// three characters. The result ends at its first NUL.
+// "+" is a space. Each escape is one character, "%XX" up to U+00FF and "%uXXXX" one UTF-16 unit, and never a byte of a
+// UTF-8 sequence. A malformed escape drops the percent sign and the two characters after it. The result ends at its
+// first NUL.
 String UrlDecode(StringView text);
 
 }  // namespace orvelline

@@ -30,24 +30,24 @@ TEST(EventArguments, DecodeOneEscapeToOneCharacter) {
         {u"a%4", u"a"},
         {u"a%", u"a"},
         {u"a%00b", u"a"},
+        {u"%u6771%u4EAC%uD83D%uDD11%u00e9", u"東京🔑é"},  // each unit on its own
+        {u"%u00C3%u00A9%C4%80", u"Ã©Ä\u0080"},
+        {u"%u12x4z%U1234", u"2x4z234"},  // not four digits: a malformed escape of two
+        {u"%u004%u0", u"04"},
+        {u"a%u0000b", u"a"},
+        {u"%25u0041", u"%u0041"},  // decoded once
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(UrlDecode(text), expected);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(UrlDecode(text), expected) << ToUtf8(text);
 }
 
+// A link holds ASCII only, which a browser sends as it stands.
 TEST(EventArguments, CarryEveryCharacterThatALinkEncodes) {
     String text;
-    for (char16_t c = 1; c < 0x200; ++c) text += c;
+    for (char32_t c = 1; c < 0x10000; c += c < 0x300 ? 1 : 97) text += static_cast<char16_t>(c);
+    text += u"🔑\xD800x\xDC00";
+    const String link = EventValue(text);
+    EXPECT_TRUE(std::all_of(link.begin(), link.end(), [](char16_t c) { return c > u' ' && c < 0x7F; }));
     EXPECT_EQ(ParseQueryString(u"text=" + EventValue(text)).getValue(u"text"), text);
-}
-
-TEST(EventArguments, OfAFollowedLinkGetBackTheCharactersThatTheLinkHeldAsTheyAre) {
-    const std::pair<StringView, StringView> cases[] = {
-        {u"a=%C5%81%F3d%C5%BA&b=%E6%97%A5%F0%9F%94%91", u"a=Ł%F3dź&b=日🔑"},
-        {u"%C3%A9%E9%C4%", u"%C3%A9%E9%C4%"},                              // a letter of the first 256 is one escape
-        {u"%E6%97%41%ED%A0%80%E0%80%80", u"%E6%97%41%ED%A0%80%E0%80%80"},  // no UTF-8
-        {u"%2541%25C5%2581", u"%2541%25C5%2581"},                          // escapes of escapes are decoded later
-    };
-    for (const auto& [query, expected] : cases) EXPECT_EQ(KeepLinkedCharacters(query), expected) << ToUtf8(query);
 }
 
 TEST(StringTokenizer, CutsAtDelimitersExceptInsideQuotes) {

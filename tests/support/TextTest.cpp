@@ -74,7 +74,7 @@ TEST(Escape, LeavesNoWayOutOfThePlaceWhereTheTextStands) {
         {EscapeJsString, u"\\'\"<", u"\\\\\\'\\\"<"},
         {ScriptString, u"'</script>\r\n\u2028\u2029", u"\\'\\x3C/script>\\r\\n\\u2028\\u2029"},
         {Address, u"/a b.asp?x=%20&y='\"<>\\\n", u"/a%20b.asp?x=%20&y=%27%22%3C%3E%5C%0A"},
-        {EventValue, u"a-._ +&'é日", u"a-._%20%2B%26%27%E9日"},
+        {EventValue, u"a-._ +&'é日🔑", u"a-._%20%2B%26%27%E9%u65E5%uD83D%uDD11"},
         {ScriptAddress, u"f('%27')", u"f('%2527')"},
         {KeepAlphanumeric, u"Viewer_1 (Aé)", u"Viewer1A"},
     };

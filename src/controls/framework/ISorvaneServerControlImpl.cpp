@@ -9,7 +9,6 @@
 #include "support/ComCall.h"
 #include "support/ErrorReporter.h"
 #include "support/Escape.h"
-#include "support/EventArgumentMap.h"
 #include "support/RequestValue.h"
 #include "support/Settings.h"
 #include "support/WriteHtml.h"
@@ -244,8 +243,7 @@ String ISorvaneServerControlImpl::getFormValue(StringView name) const {
 // A link carries the keys of its event among the others of its query string.
 String ISorvaneServerControlImpl::postedOrWholeQuery(StringView field) const {
     return isPosted() ? GetRequestValue(request_.get(), RequestCollection::Form, field)
-                      : KeepLinkedCharacters(
-                            GetRequestValue(request_.get(), RequestCollection::ServerVariables, u"QUERY_STRING"));
+                      : GetRequestValue(request_.get(), RequestCollection::ServerVariables, u"QUERY_STRING");
 }
 
 String ISorvaneServerControlImpl::getEventTarget() const { return getFormValue(postback::kEventTarget); }

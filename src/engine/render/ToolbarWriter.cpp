@@ -10,15 +10,18 @@
 
 namespace orvelline::engine {
 
-// A control may stand twice on a page, so a button finds its text box by name within its own toolbar.
+// A control may stand twice on a page, so a button finds its text box by name within its own toolbar. Its text is
+// encoded as the link writer encodes a value.
 constexpr StringView kToolbarScript =
     u"<script>\n"
     u"function srBoxText(control, name) {\n"
     u"  var boxes = control.parentNode.getElementsByTagName('input');\n"
     u"  for (var i = 0; i < boxes.length; i++) {\n"
     u"    if (boxes[i].name != name) continue;\n"
-    u"    return boxes[i].value.replace(/[^\\w.\\u0100-\\uffff-]/g, function (c) {\n"
-    u"      return '%' + (256 + c.charCodeAt(0)).toString(16).substring(1).toUpperCase();\n"
+    u"    return boxes[i].value.replace(/[^\\w.-]/g, function (c) {\n"
+    u"      var code = c.charCodeAt(0);\n"
+    u"      if (code > 0xFF) return '%u' + (0x10000 + code).toString(16).substring(1).toUpperCase();\n"
+    u"      return '%' + (0x100 + code).toString(16).substring(1).toUpperCase();\n"
     u"    });\n"
     u"  }\n"
     u"  return '';\n"

@@ -27,12 +27,14 @@ TEST(Markup, EscapesTextForEachDialect) {
 TEST(EventLink, DoublesEscapesOnlyWhereABrowserDecodesThem) {
     const EventArgument argument(u"k", u"'é日\u2028");
     const EventLink script{kPrefix, kSuffix};
-    EXPECT_EQ(ToUtf8(script.href(argument)), "javascript:SorvaneEvent('V','k=%2527%25E9日\\u2028')");
-    EXPECT_EQ(ToUtf8(script.handler(argument)), "javascript:SorvaneEvent('V','k=%27%E9日\\u2028')");
+    EXPECT_EQ(ToUtf8(script.href(argument)), "javascript:SorvaneEvent('V','k=%2527%25E9%25u65E5%25u2028')");
+    EXPECT_EQ(ToUtf8(script.handler(argument)), "javascript:SorvaneEvent('V','k=%27%E9%u65E5%u2028')");
+    // Only an argument that is taken as it stands can hold a line separator.
+    EXPECT_EQ(ToUtf8(script.handler(EventArgument::Verbatim(u"k=\u2028"))), "javascript:SorvaneEvent('V','k=\\u2028')");
 
     const EventLink phone{u"p.asp?o='&", u""};
-    EXPECT_EQ(ToUtf8(phone.href(argument)), "p.asp?o='&k=%27%E9日\u2028");
-    EXPECT_EQ(ToUtf8(phone.handler(argument)), "window.location='p.asp?o=\\'&k=%27%E9日\\u2028'");
+    EXPECT_EQ(ToUtf8(phone.href(argument)), "p.asp?o='&k=%27%E9%u65E5%u2028");
+    EXPECT_EQ(ToUtf8(phone.handler(argument)), "window.location='p.asp?o=\\'&k=%27%E9%u65E5%u2028'");
 }
 
 }  // namespace

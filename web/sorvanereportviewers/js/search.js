@@ -18,10 +18,13 @@
     return document.getElementById(id);
   }
 
-  // The server reads one escape as one character, and knows no UTF-8 sequence.
+  // The server reads one escape as one character, and knows no UTF-8 sequence: up to U+00FF "%XX", above it "%uXXXX"
+  // for each UTF-16 unit.
   function encode(text) {
-    return text.replace(/[^\w.\u0100-\uffff-]/g, function (c) {
-      return '%' + (256 + c.charCodeAt(0)).toString(16).substring(1).toUpperCase();
+    return text.replace(/[^\w.-]/g, function (c) {
+      var code = c.charCodeAt(0);
+      if (code > 0xff) return '%u' + (0x10000 + code).toString(16).substring(1).toUpperCase();
+      return '%' + (0x100 + code).toString(16).substring(1).toUpperCase();
     });
   }
 
