@@ -1,6 +1,8 @@
-// A name that a link carries comes back as it was, whatever link the visitor followed: a browser's, a phone's, or one
-// in a table that the search wizard exported.
+// A name that a link carries comes back as it was, whatever link the visitor followed: a browser's or a phone's, to a
+// group or a bookmark, or one in a table that the search wizard exported.
 #include <regex>
+
+#include <nlohmann/json.hpp>
 
 #include "contracts/InteractiveViewer.h"
 #include "harness/Expect.h"
@@ -12,6 +14,8 @@
 
 namespace orvelline::test {
 namespace {
+
+using namespace std::string_literals;
 
 std::string Utf8Of(uint32_t code) {
     if (code <= 0xFFFF) return ToUtf8(String(1, static_cast<char16_t>(code)));
@@ -76,23 +80,34 @@ class LinkedNames : public testing::Test {
 protected:
     LinkedNames() {
         std::string csv = "Name,N\n";
-        for (size_t i = 0; i < std::size(kNames); ++i) csv += std::string(kNames[i]) + "," + std::to_string(i) + "\n";
+        nlohmann::json links = nlohmann::json::array();
+        for (size_t i = 0; i < std::size(kNames); ++i) {
+            csv += std::string(kNames[i]) + "," + std::to_string(i) + "\n";
+            links.push_back(
+                {{"text", "Bookmark " + std::to_string(i)}, {"object", "N"}, {"context", "/"s + kNames[i]}});
+        }
         folder_.write(u"names.csv", csv);
         folder_.write(u"names.json", R"({"title": "Names", "table": "T", "data": "names.csv", "groups": ["Name"],
-            "fields": [{"name": "Name", "type": "text"}, {"name": "N", "type": "number"}]})");
+            "fields": [{"name": "Name", "type": "text"}, {"name": "N", "type": "number"}], "links": )" +
+                                         links.dump() + "}");
     }
 
     // Each of the first four is a letter from Ä to ß before a character from U+0080 to U+00BF, which together are
     // also UTF-8 for another character.
     static constexpr const char* kNames[] = {"SANTÉ\u00a0bien", "Groß\u00adstadt", "Ä«x»", "Ö°C", "東京支店", "𠮷野家"};
 
-    static Visit View(const char* userAgent) {
-        return Visit(coclass::SorvaneReportViewer,
-                     [](auto& viewer) {
-                         SetReport(viewer, u"names");
-                         Call(viewer, &ISorvaneServerControl::put_IsOwnPage, true);
-                     },
-                     {.userAgent = userAgent});
+    // The context of each bookmark that the visitor follows goes to `context`.
+    static Visit View(const char* userAgent, std::string& context) {
+        const auto page = [&context](ISorvaneReportViewer& viewer) {
+            SetReport(viewer, u"names");
+            Call(viewer, &ISorvaneServerControl::put_IsOwnPage, true);
+            Listen(viewer, ISorvaneReportViewerEvents::iid, [&context](DISPID event, DispatchCall& call) {
+                if (event == static_cast<DISPID>(ViewerEvent::ReportPartBookmarkNavigation)) {
+                    context = ToUtf8(call.value(2).toString());
+                }
+            });
+        };
+        return Visit(coclass::SorvaneReportViewer, page, {.userAgent = userAgent});
     }
 
     // The wizard's results for every record, exported as a table.
@@ -120,16 +135,26 @@ TEST_F(LinkedNames, ComeBackWholeThroughEveryKindOfLink) {
         const std::string name = kNames[i];
         const std::string drilled = "/" + name + " " + name;
 
-        Visit desktop = View(kDesktopBrowser);
-        const std::string drill = LinkTo(desktop.body(), name, "brch=");
-        EXPECT_TRUE(IsAscii(drill)) << drill;
-        EXPECT_EQ(ShownGroup(desktop.post(ArgumentOfScript(Unmarked(drill)))), drilled) << desktop.error();
+        const std::string bookmark = "Bookmark " + std::to_string(i);
+        std::string context;
 
-        Visit phone = View("UP.Browser/4.1.26l");
+        Visit desktop = View(kDesktopBrowser, context);
+        const std::string drill = LinkTo(desktop.body(), name, "brch=");
+        const std::string toBookmark = LinkTo(desktop.body(), bookmark, "");
+        EXPECT_TRUE(IsAscii(drill + toBookmark)) << drill << toBookmark;
+        EXPECT_EQ(ShownGroup(desktop.post(ArgumentOfScript(Unmarked(drill)))), drilled) << desktop.error();
+        desktop.post(ArgumentOfScript(Unmarked(toBookmark)));
+        EXPECT_EQ(context, "/" + name) << desktop.error();
+
         // A phone is shown no group tree, and so one link for the name, whatever the shape of its query.
+        Visit phone = View("UP.Browser/4.1.26l", context);
         const std::string followed = LinkTo(phone.body(), name, "");
-        EXPECT_TRUE(IsAscii(followed)) << followed;
+        const std::string toPhoneBookmark = LinkTo(phone.body(), bookmark, "");
+        EXPECT_TRUE(IsAscii(followed + toPhoneBookmark)) << followed << toPhoneBookmark;
         EXPECT_EQ(ShownGroup(phone.get(QueryAsSent(Unmarked(followed)))), drilled) << phone.error();
+        context.clear();
+        phone.get(QueryAsSent(Unmarked(toPhoneBookmark)));
+        EXPECT_EQ(context, "/" + name) << phone.error();
 
         for (const StringView format : {u"MS Excel", u"MS Word", u"HTML"}) {
             Visit table = ExportedTable(format);
