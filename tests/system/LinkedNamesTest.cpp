@@ -121,7 +121,7 @@ protected:
                         Call(viewer, &ISorvaneReportInteractiveViewer::put_BooleanSearchControl, wizard);
                     },
                     {});
-        visit.post("tb=tglbsearch").post("tb=formulabuild&type=fields&text=N");
+        visit.post("tb=tglbsearch").post("tb=formulabuild&type=fields&text=Name");
         visit.post("tb=results&type=formula&text=%7BT.N%7D%20%3E%3D%200");
         return std::move(visit.post("tb=tableexport&text=" + ToUtf8(EventValue(format))));
     }
@@ -158,7 +158,8 @@ TEST_F(LinkedNames, ComeBackWholeThroughEveryKindOfLink) {
 
         for (const StringView format : {u"MS Excel", u"MS Word", u"HTML"}) {
             Visit table = ExportedTable(format);
-            const std::string record = LinkTo(table.body(), std::to_string(i), "recordno=");
+            // The result's link holds the name twice encoded as its text, and once as its group.
+            const std::string record = LinkTo(table.body(), name, "recordno=");
             EXPECT_TRUE(IsAscii(record)) << record;
             EXPECT_EQ(ShownGroup(table.get(QueryAsSent(Unmarked(record)))), name) << ToUtf8(format) << table.error();
         }
