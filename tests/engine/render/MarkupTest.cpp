@@ -33,6 +33,12 @@ TEST(EventLink, DoublesEscapesOnlyWhereABrowserDecodesThem) {
     const EventLink phone{u"p.asp?o='&", u""};
     EXPECT_EQ(ToUtf8(phone.href(argument)), "p.asp?o='&k=%27%E9日\u2028");
     EXPECT_EQ(ToUtf8(phone.handler(argument)), "window.location='p.asp?o=\\'&k=%27%E9日\\u2028'");
+
+    // A phone's link that keeps its event in one key of its own: the page's query may hold the event's keys.
+    const EventArgument pairs = EventArgument(u"k", u"a&b").add(u"n", u"%");
+    const EventLink own{u"p.asp?k=1&SorvaneEventArgument=", u""};
+    EXPECT_EQ(ToUtf8(own.href(pairs)), "p.asp?k=1&SorvaneEventArgument=k%3Da%2526b%26n%3D%2525");
+    EXPECT_EQ(ToUtf8(own.handler(pairs)), "window.location='p.asp?k=1&SorvaneEventArgument=k%3Da%2526b%26n%3D%2525'");
 }
 
 }  // namespace
