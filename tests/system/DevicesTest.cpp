@@ -88,6 +88,9 @@ TEST(DeviceMarkup, FindsWhatADeviceCannotRead) {
         {WmlFaults, deck + "<wml><card><p><a href=\"#\" onclick=\"x\">a</a></p></card></wml>", "onclick"},
         {WmlFaults, deck + "<wml><card><p><br></p></card></wml>", "not well-formed"},
         {WmlFaults, deck + "<wml><card><p>$5</p></card></wml>", "a lone $"},
+        {WmlFaults, deck + "<wml><card><p>a\uFFFE</p></card></wml>", "the character"},
+        {WmlFaults, deck + "<wml><card><p>a&#65535;&#xFFFD;</p></card></wml>", "the reference to 65535"},
+        {CompactHtmlFaults, "<HTML><BODY>&#x1;</BODY></HTML>", "the reference to 1"},
         {CompactHtmlFaults, "<HTML>\r\n<BODY>\r\n<a href=\"?a=1\">a</a><br></BODY></HTML>", ""},
         {CompactHtmlFaults, "<HTML><BODY><style>a{}</style></BODY></HTML>", "the element <style>"},
         {CompactHtmlFaults, "<HTML><BODY><div style='x'>onclick=1</div></BODY></HTML>", "the attribute style of <div>"},
@@ -212,6 +215,40 @@ TEST_F(Devices, ReadTheirErrorPageInTheirMarkup) {
                 EXPECT_EQ(page,
                           "<b>SorvaneReportViewer</b><br/>\r\nMobile devices require session management in the "
                           "Web server<br/>\r\n");
+            }
+        }
+    }
+}
+
+// A failure may quote the report's data or the page script's name, in characters that no deck may hold.
+TEST_F(Devices, ReadAnErrorPageThatQuotesWhatNoDeckMayHold) {
+    const ScratchFolder folder;
+    folder.write(u"odd.json", R"({"title": "Odd", "table": "T", "data": "odd.csv",
+        "fields": [{"name": "N", "type": "number"}]})");
+    folder.write(u"odd.csv", "N\n\xEF\xBF\xBE\n");
+    const ScopedSetting reports{u"ReportDirectory", folder.path()};
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        for (const StringView report : {u"odd", u"\xFFFE"}) {
+            for (const bool ownsPage : {true, false}) {
+                const Visit visit(
+                    [&] {
+                        const auto viewer = Create(coclass::SorvaneReportViewer);
+                        SetReport(*viewer, report);
+                        Call(*viewer, &ISorvaneServerControl::put_IsOwnPage, ownsPage);
+                        return Query<ISorvaneReportServerControl>(viewer);
+                    },
+                    {.userAgent = phone});
+                SCOPED_TRACE(std::string(phone) + (ownsPage ? " in its own page: " : ": ") + visit.body());
+                EXPECT_TRUE(Failed(visit.result()));
+                EXPECT_THAT(visit.body(), HasSubstr("\uFFFD"));
+                if (*phone == 'D') {
+                    EXPECT_EQ(CompactHtmlFaults(visit.body()), "");
+                } else if (ownsPage) {
+                    EXPECT_EQ(WmlFaults(visit.body()), "");
+                } else {
+                    const std::string card = "<wml><card><p>" + visit.body() + "</p></card></wml>";
+                    EXPECT_EQ(WmlFaults("<?xml version=\"1.0\"?>\n" + card), "");
+                }
             }
         }
     }
