@@ -1,5 +1,6 @@
 // Every control answers every kind of client with a page that the client can read, and a phone's links lead on.
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include "contracts/GridViewer.h"
@@ -215,6 +216,26 @@ TEST_F(Devices, ReadTheirErrorPageInTheirMarkup) {
                 EXPECT_EQ(page,
                           "<b>SorvaneReportViewer</b><br/>\r\nMobile devices require session management in the "
                           "Web server<br/>\r\n");
+            }
+        }
+    }
+}
+
+// The export and print dialogs are a desktop's, so a phone that asks for one, by a link of either form, gets its page.
+TEST_F(Devices, ShowTheirPageForTheDialogsOfADesktop) {
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        const auto faultsOf = *phone == 'U' ? WmlFaults : CompactHtmlFaults;
+        for (const DevicePage& page : kPages) {
+            for (const char* link : {"vsIdx=1&tb=exportdlg", "vsIdx=1&SorvaneEventArgument=tb%3Dprintdlg"}) {
+                Visit visit(page.make, {.userAgent = phone});
+                const std::string first = visit.body();
+                visit.get(std::string("SorvaneEventTarget=SorvaneViewer&") + link);
+                SCOPED_TRACE(std::string(page.name) + " on " + phone + ", " + link);
+                EXPECT_EQ(visit.result(), S_OK) << visit.error();
+                EXPECT_EQ(faultsOf(visit.body()), "") << visit.body();
+                // The same page, from the next state of the history, at its own time and with charts of its own.
+                const std::regex state(R"((vsIdx|__srid)=\d+|\{[-0-9A-F]+\})");
+                EXPECT_EQ(std::regex_replace(visit.body(), state, ""), std::regex_replace(first, state, ""));
             }
         }
     }
