@@ -81,7 +81,6 @@ String EscapeJsString(StringView text) { return Replace<InQuotes>(text); }
 String ScriptString(StringView text) { return Replace<InScript>(text); }
 
 char32_t NextMarkupCharacter(StringView text, size_t& at) {
-    constexpr char32_t kReplacement = 0xFFFD;
     const auto isLead = [](char16_t c) { return (c & 0xFC00) == 0xD800; };
     const auto isTrail = [](char16_t c) { return (c & 0xFC00) == 0xDC00; };
     const char16_t c = text[at++];
@@ -89,7 +88,7 @@ char32_t NextMarkupCharacter(StringView text, size_t& at) {
         return 0x10000 + (static_cast<char32_t>(c & 0x3FF) << 10 | (text[at++] & 0x3FF));
     }
     const bool allowed = c < u' ' ? c == u'\t' || c == u'\n' || c == u'\r' : !isLead(c) && !isTrail(c) && c < 0xFFFE;
-    return allowed ? c : kReplacement;
+    return allowed ? c : kReplacementCharacter;
 }
 
 String MarkupCharacters(StringView text) {
@@ -97,7 +96,7 @@ String MarkupCharacters(StringView text) {
     String result(text);
     for (size_t at = 0; at < text.size();) {
         const size_t start = at;
-        if (NextMarkupCharacter(text, at) == 0xFFFD) result[start] = 0xFFFD;
+        if (NextMarkupCharacter(text, at) == kReplacementCharacter) result[start] = u'\uFFFD';
     }
     return result;
 }

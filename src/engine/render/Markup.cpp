@@ -45,7 +45,7 @@ Markup& Markup::operator<<(Escaped escaped) {
             const char32_t code = NextMarkupCharacter(text, at);
             if (dialect_ != Dialect::Html) {
                 writeReference(code);
-            } else if (code == 0xFFFD) {
+            } else if (code == kReplacementCharacter) {
                 text_ << u"\uFFFD";
             } else {
                 text_ << text.substr(start, at - start);
