@@ -50,11 +50,7 @@ StringView InHtml(char16_t c) {
 
 StringView InAttribute(char16_t c) { return c == u'\'' ? u"&#39;" : InHtml(c); }
 
-// XML allows no other control character, and a deck that holds one is no deck.
-StringView InWml(char16_t c) {
-    if (c < u' ' && c != u'\t' && c != u'\n' && c != u'\r') return u" ";
-    return c == u'$' ? u"$$" : InAttribute(c);
-}
+StringView InWml(char16_t c) { return c == u'$' ? u"$$" : InAttribute(c); }
 
 StringView InQuotes(char16_t c) {
     switch (c) {
@@ -80,9 +76,30 @@ StringView InScript(char16_t c) {
 
 String EscapeHtml(StringView text) { return Replace<InHtml>(text); }
 String Attribute(StringView text) { return Replace<InAttribute>(text); }
-String Wml(StringView text) { return Replace<InWml>(text); }
+String Wml(StringView text) { return Replace<InWml>(MarkupCharacters(text)); }
 String EscapeJsString(StringView text) { return Replace<InQuotes>(text); }
 String ScriptString(StringView text) { return Replace<InScript>(text); }
+
+char32_t NextMarkupCharacter(StringView text, size_t& at) {
+    const auto isLead = [](char16_t c) { return (c & 0xFC00) == 0xD800; };
+    const auto isTrail = [](char16_t c) { return (c & 0xFC00) == 0xDC00; };
+    const char16_t c = text[at++];
+    if (isLead(c) && at < text.size() && isTrail(text[at])) {
+        return 0x10000 + (static_cast<char32_t>(c & 0x3FF) << 10 | (text[at++] & 0x3FF));
+    }
+    const bool allowed = c < u' ' ? c == u'\t' || c == u'\n' || c == u'\r' : !isLead(c) && !isTrail(c) && c < 0xFFFE;
+    return allowed ? c : kReplacementCharacter;
+}
+
+String MarkupCharacters(StringView text) {
+    text = UpToNul(text);
+    String result(text);
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        if (NextMarkupCharacter(text, at) == kReplacementCharacter) result[start] = u'\uFFFD';
+    }
+    return result;
+}
 
 String Address(StringView url) {
     return PercentEncode(url, [](char16_t c) { return c <= u' ' || Contains(u"\"'`<>\\\x7F", {&c, 1}); });

@@ -13,8 +13,16 @@ namespace orvelline {
 String EscapeHtml(StringView text);
 // An attribute's value in either kind of quotes.
 String Attribute(StringView text);
-// Text or an attribute's value in a WML deck, where $ starts a variable. A control character becomes a blank.
+// Text or an attribute's value in a WML deck, where $ starts a variable. What XML forbids becomes U+FFFD.
 String Wml(StringView text);
+
+// The character that starts at `at`, a surrogate pair as one, and `at` moved past it. What XML 1.0 forbids (the C0
+// controls but tab, LF and CR, an unpaired surrogate, U+FFFE and U+FFFF) comes back as U+FFFD: no text may keep a
+// phone's parser from reading the deck, nor stand raw in compact HTML. Every markup writer reads its text through this.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+char32_t NextMarkupCharacter(StringView text, size_t& at);
+// The whole text so read, one unit for each unit.
+String MarkupCharacters(StringView text);
 
 // Escapes the backslash and both quotes. That is too little for a text from outside: use ScriptString.
 String EscapeJsString(StringView text);

@@ -1,6 +1,6 @@
 #include "support/HtmlErrorPageWriter.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "support/ComCall.h"
 #include "support/Escape.h"
@@ -55,13 +55,9 @@ void HtmlErrorPageWriter::finish() {
     }
 }
 
-// A description may quote the request, control characters and all, and no markup carries those.
+// A description may quote the request or the report's data, control characters and all, and no markup carries those.
 String HtmlErrorPageWriter::escaped(StringView text) const {
-    if (isWml()) return Wml(text);
-    String html = EscapeHtml(text);
-    std::ranges::replace_if(
-        html, [](char16_t c) { return c < u' ' && c != u'\t' && c != u'\n' && c != u'\r'; }, u' ');
-    return html;
+    return isWml() ? Wml(text) : EscapeHtml(MarkupCharacters(text));
 }
 
 // In WML a paragraph holds the lines, whether of the deck or of the page script's card.

@@ -1,6 +1,7 @@
 #include "harness/DeviceMarkup.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -26,9 +27,26 @@ const std::set<std::string> kCompactHtmlElements = {
     "h1",   "h2",     "h3",         "h4",   "h5",   "h6",   "form", "input", "select", "option", "textarea", "font",
 };
 
-std::string ControlCharacterFault(const std::string& page) {
-    for (const char c : page) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') return "a control character ";
+bool IsXmlCharacter(uint32_t code) {
+    return code >= 0x20 ? (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF
+                        : code == '\t' || code == '\r' || code == '\n';
+}
+
+// What XML 1.0 forbids, raw or as a character reference, and what no markup should carry.
+std::string ForbiddenCharacterFault(const std::string& page) {
+    for (size_t at = 0; at < page.size(); ++at) {
+        const auto byte = [&](size_t offset) { return static_cast<unsigned char>(page[at + offset]); };
+        if (byte(0) < 0x20 && !IsXmlCharacter(byte(0))) return "a control character ";
+        // U+FFFE, U+FFFF and the surrogates in UTF-8.
+        if (at + 2 < page.size() &&
+            ((byte(0) == 0xEF && byte(1) == 0xBF && byte(2) >= 0xBE) || (byte(0) == 0xED && byte(1) >= 0xA0))) {
+            return "the character " + page.substr(at, 3) + " ";
+        }
+        if (page.compare(at, 2, "&#") == 0) {
+            const bool isHex = at + 2 < page.size() && (page[at + 2] == 'x' || page[at + 2] == 'X');
+            const uint32_t code = std::strtoul(page.c_str() + at + (isHex ? 3 : 2), nullptr, isHex ? 16 : 10);
+            if (!IsXmlCharacter(code)) return "the reference to " + std::to_string(code) + " ";
+        }
     }
     return {};
 }
@@ -111,7 +129,7 @@ std::string Unescape(std::string text) {
 
 std::string WmlFaults(const std::string& page) {
     if (!page.starts_with("<?xml")) return "no XML declaration first";
-    std::string faults = ControlCharacterFault(page) + AttributeFaults(StartTags(page));
+    std::string faults = ForbiddenCharacterFault(page) + AttributeFaults(StartTags(page));
     for (size_t at = page.find('$'); at != std::string::npos; at = page.find('$', at + 2)) {
         if (page.compare(at, 2, "$$") != 0) faults += "a lone $ ";
     }
@@ -132,7 +150,7 @@ std::string WmlFaults(const std::string& page) {
 
 std::string CompactHtmlFaults(const std::string& page) {
     const std::vector<Tag> tags = StartTags(page);
-    std::string faults = ControlCharacterFault(page) + AttributeFaults(tags);
+    std::string faults = ForbiddenCharacterFault(page) + AttributeFaults(tags);
     if (Lower(page).find("javascript:") != std::string::npos) faults += "a script address ";
     for (const Tag& tag : tags) {
         if (!kCompactHtmlElements.contains(tag.name)) faults += "the element <" + tag.name + "> ";
@@ -141,7 +159,7 @@ std::string CompactHtmlFaults(const std::string& page) {
 }
 
 std::string HtmlFaults(const std::string& page) {
-    std::string faults = ControlCharacterFault(page);
+    std::string faults = ForbiddenCharacterFault(page);
     const std::string lower = Lower(page);
     for (const std::string element : {"script", "style"}) {
         size_t opened = 0;

@@ -112,5 +112,44 @@ TEST_F(Clients, AllGetAPageThatTheyCanRead) {
                                             testing::Key("text/vnd.wap.wml")));
 }
 
+// A page that takes its report from its own query shares keys with the events of its links: each must reach its own
+// reader, the page script the page's value and the control the event's. The bookmark links go from one report to
+// another and back.
+TEST_F(Clients, PhonesFollowABookmarkFromAPageWithItsOwnQuery) {
+    const test::ScopedSetting samples{u"ReportDirectory", test::ProjectPath(u"samples/reports")};
+    for (const char* key : {"name", "uri"}) {
+        const std::string script =
+            "var c = Server.CreateObject('SorvaneReports.SorvaneReportViewer');\n"
+            "c.ReportSource = String(Request.QueryString('" +
+            std::string(key) + "'));";
+        pages_.write(u"own-query.asp",
+                     "<%@ Language=JScript %><%\n" + script +
+                         "\nc.IsOwnPage = true;\nc.ProcessHttpRequest(Request, Response, Session);\n%>");
+        for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+            httplib::Client client("127.0.0.1", port());
+            httplib::Headers headers{{"User-Agent", phone}};
+            const auto follow = [&](const std::string& path) {
+                const auto answer = client.Get(path.c_str(), headers);
+                if (!answer) return std::string("no answer");
+                if (const std::string cookie = answer->get_header_value("Set-Cookie"); !cookie.empty()) {
+                    headers.emplace("Cookie", cookie.substr(0, cookie.find(';')));
+                }
+                const std::string kind = test::MarkupKind(phone, "", answer->get_header_value("Content-Type"));
+                EXPECT_EQ(test::PageFaults(kind, answer->body), "") << path;
+                return std::to_string(answer->status) + " " + answer->body;
+            };
+            const auto linked = [](const std::string& page, const std::string& text) {
+                return "/own-query.asp?" + test::PhoneLinkQuery(page, text);
+            };
+            SCOPED_TRACE(std::string(key) + " on " + phone);
+            const std::string sales = follow(std::string("/own-query.asp?") + key + "=sales");
+            EXPECT_THAT(sales, testing::AllOf(testing::StartsWith("200 "), testing::HasSubstr("Sales by region")));
+            const std::string stock = follow(linked(sales, "Stock"));
+            EXPECT_THAT(stock, testing::AllOf(testing::StartsWith("200 "), testing::HasSubstr("Stock by warehouse")));
+            EXPECT_THAT(follow(linked(stock, "Sales")), testing::HasSubstr("Sales by region"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvelline::host

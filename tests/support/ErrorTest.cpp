@@ -150,16 +150,16 @@ TEST(ErrorPage, IsShortUnlessTheSettingSaysOtherwise) {
 }
 
 TEST(ErrorPage, OfAPhoneHasItsMarkupAndTheSameTexts) {
-    const _com_error error = MakeComError(FailInComponent(u"costs $5 & \x01more"));
+    const _com_error error = MakeComError(FailInComponent(u"costs $5 & \x01more \xFFFE"));
     EXPECT_EQ(PageFor(error, u"short", ErrorPageMarkup::CompactHtml),
-              "<p><b>SorvaneReportViewer</b></p>\r\n<p>costs $5 &amp;  more</p>\r\n");
+              "<p><b>SorvaneReportViewer</b></p>\r\n<p>costs $5 &amp; \uFFFDmore \uFFFD</p>\r\n");
     EXPECT_EQ(PageFor(error, u"short", ErrorPageMarkup::WmlCard),
-              "<b>SorvaneReportViewer</b><br/>\r\ncosts $$5 &amp;  more<br/>\r\n");
+              "<b>SorvaneReportViewer</b><br/>\r\ncosts $$5 &amp; \uFFFDmore \uFFFD<br/>\r\n");
 
     const std::string deck = PageFor(error, u"long", ErrorPageMarkup::WmlDeck);
     EXPECT_THAT(deck, testing::StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!DOCTYPE wml PUBLIC "));
     EXPECT_THAT(deck, HasSubstr("<card id =\"SORVANEWMLCARD\"><p>\r\n<b>An error occurred</b><br/>\r\n<br/>\r\n"
-                                "Error Stack Trace:<br/>\r\n<br/>\r\ncosts $$5 &amp;  more<br/>\r\n"
+                                "Error Stack Trace:<br/>\r\n<br/>\r\ncosts $$5 &amp; \uFFFDmore \uFFFD<br/>\r\n"
                                 "Error code: 0x80070005<br/>\r\nSource: &lt;Component&gt;<br/>\r\n"));
     EXPECT_THAT(deck, testing::EndsWith("<br/>\r\n</p></card>\r\n</wml>"));
     EXPECT_EQ(PageFor(error, u"none", ErrorPageMarkup::WmlDeck), "");

@@ -1,5 +1,6 @@
 // Every control answers every kind of client with a page that the client can read, and a phone's links lead on.
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include "contracts/GridViewer.h"
@@ -88,6 +89,9 @@ TEST(DeviceMarkup, FindsWhatADeviceCannotRead) {
         {WmlFaults, deck + "<wml><card><p><a href=\"#\" onclick=\"x\">a</a></p></card></wml>", "onclick"},
         {WmlFaults, deck + "<wml><card><p><br></p></card></wml>", "not well-formed"},
         {WmlFaults, deck + "<wml><card><p>$5</p></card></wml>", "a lone $"},
+        {WmlFaults, deck + "<wml><card><p>a\uFFFE</p></card></wml>", "the character"},
+        {WmlFaults, deck + "<wml><card><p>a&#65535;&#xFFFD;</p></card></wml>", "the reference to 65535"},
+        {CompactHtmlFaults, "<HTML><BODY>&#x1;</BODY></HTML>", "the reference to 1"},
         {CompactHtmlFaults, "<HTML>\r\n<BODY>\r\n<a href=\"?a=1\">a</a><br></BODY></HTML>", ""},
         {CompactHtmlFaults, "<HTML><BODY><style>a{}</style></BODY></HTML>", "the element <style>"},
         {CompactHtmlFaults, "<HTML><BODY><div style='x'>onclick=1</div></BODY></HTML>", "the attribute style of <div>"},
@@ -212,6 +216,60 @@ TEST_F(Devices, ReadTheirErrorPageInTheirMarkup) {
                 EXPECT_EQ(page,
                           "<b>SorvaneReportViewer</b><br/>\r\nMobile devices require session management in the "
                           "Web server<br/>\r\n");
+            }
+        }
+    }
+}
+
+// The export and print dialogs are a desktop's, so a phone that asks for one, by a link of either form, gets its page.
+TEST_F(Devices, ShowTheirPageForTheDialogsOfADesktop) {
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        const auto faultsOf = *phone == 'U' ? WmlFaults : CompactHtmlFaults;
+        for (const DevicePage& page : kPages) {
+            for (const char* link : {"vsIdx=1&tb=exportdlg", "vsIdx=1&SorvaneEventArgument=tb%3Dprintdlg"}) {
+                Visit visit(page.make, {.userAgent = phone});
+                const std::string first = visit.body();
+                visit.get(std::string("SorvaneEventTarget=SorvaneViewer&") + link);
+                SCOPED_TRACE(std::string(page.name) + " on " + phone + ", " + link);
+                EXPECT_EQ(visit.result(), S_OK) << visit.error();
+                EXPECT_EQ(faultsOf(visit.body()), "") << visit.body();
+                // The same page, from the next state of the history, at its own time and with charts of its own.
+                const std::regex state(R"((vsIdx|__srid)=\d+|\{[-0-9A-F]+\})");
+                EXPECT_EQ(std::regex_replace(visit.body(), state, ""), std::regex_replace(first, state, ""));
+            }
+        }
+    }
+}
+
+// A failure may quote the report's data or the page script's name, in characters that no deck may hold.
+TEST_F(Devices, ReadAnErrorPageThatQuotesWhatNoDeckMayHold) {
+    const ScratchFolder folder;
+    folder.write(u"odd.json", R"({"title": "Odd", "table": "T", "data": "odd.csv",
+        "fields": [{"name": "N", "type": "number"}]})");
+    folder.write(u"odd.csv", "N\n\xEF\xBF\xBE\n");
+    const ScopedSetting reports{u"ReportDirectory", folder.path()};
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        for (const StringView report : {u"odd", u"\xFFFE"}) {
+            for (const bool ownsPage : {true, false}) {
+                const Visit visit(
+                    [&] {
+                        const auto viewer = Create(coclass::SorvaneReportViewer);
+                        SetReport(*viewer, report);
+                        Call(*viewer, &ISorvaneServerControl::put_IsOwnPage, ownsPage);
+                        return Query<ISorvaneReportServerControl>(viewer);
+                    },
+                    {.userAgent = phone});
+                SCOPED_TRACE(std::string(phone) + (ownsPage ? " in its own page: " : ": ") + visit.body());
+                EXPECT_TRUE(Failed(visit.result()));
+                EXPECT_THAT(visit.body(), HasSubstr("\uFFFD"));
+                if (*phone == 'D') {
+                    EXPECT_EQ(CompactHtmlFaults(visit.body()), "");
+                } else if (ownsPage) {
+                    EXPECT_EQ(WmlFaults(visit.body()), "");
+                } else {
+                    const std::string card = "<wml><card><p>" + visit.body() + "</p></card></wml>";
+                    EXPECT_EQ(WmlFaults("<?xml version=\"1.0\"?>\n" + card), "");
+                }
             }
         }
     }

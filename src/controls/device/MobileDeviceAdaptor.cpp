@@ -46,10 +46,19 @@ MobileDeviceAdaptor::MobileDeviceAdaptor(ISorvaneServerControl& control) : Devic
             uri.append(u"?").append(query);
         }
     }
-    WideStringBuilder prefix;
-    prefix << AppendQuerySeparator(Address(uri)) << postback::kEventTarget << u'=' << controlName() << u"&__srid="
-           << time << u'&';
-    eventLinkPrefix_ = prefix.toWString();
+    WideStringBuilder address;
+    address << AppendQuerySeparator(Address(uri)) << postback::kEventTarget << u'=' << controlName() << u"&__srid="
+            << time << u'&';
+    linkAddress_ = address.toWString();
+    setStateOfLinks({});
+}
+
+// The event goes last, as the one value of its own key: the page's query may hold any key that an event holds, and
+// each must reach its own reader. The link writer escapes the argument for that place.
+void MobileDeviceAdaptor::setStateOfLinks(StringView index) {
+    eventLinkPrefix_ = linkAddress_;
+    if (!index.empty()) eventLinkPrefix_.append(kStateIndexKey).append(u"=").append(index).append(u"&");
+    eventLinkPrefix_.append(postback::kEventArgument).append(u"=");
 }
 
 ComPtr<ISessionObject> MobileDeviceAdaptor::requireSession() const {
@@ -90,7 +99,7 @@ Bag MobileDeviceAdaptor::persistViewState(const Bag& state) {
     const Bstr xml =
         Get(Create(coclass::XmlSerializer), &IXmlSerializer::serialize, Query<IXmlSerializable>(history_.get()));
     Call(session, &ISessionObject::put_Value, getViewStateSessionKey(), xml);
-    eventLinkPrefix_.append(kStateIndexKey).append(u"=").append(index).append(u"&");
+    setStateOfLinks(index);
     return {};
 }
 

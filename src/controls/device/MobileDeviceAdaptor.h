@@ -22,9 +22,13 @@ protected:
 private:
     ComPtr<ISessionObject> requireSession() const;
     String getViewStateSessionKey() const;
+    // The links name that state of the history; none before the state is saved.
+    void setStateOfLinks(StringView index);
     // Drops the oldest state when the history is full, and gives the index for a new one.
     int32_t makeRoomInHistory();
 
+    // The page's address and query, and the keys of the control before those of the state.
+    String linkAddress_;
     Bag history_;
     // How many states the history has dropped.
     int32_t removalCounter_ = 0;

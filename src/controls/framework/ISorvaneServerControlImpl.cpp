@@ -247,7 +247,15 @@ String ISorvaneServerControlImpl::postedOrWholeQuery(StringView field) const {
 }
 
 String ISorvaneServerControlImpl::getEventTarget() const { return getFormValue(postback::kEventTarget); }
-String ISorvaneServerControlImpl::getEventArgument() const { return postedOrWholeQuery(postback::kEventArgument); }
+// A phone's link carries its event as the one value of its key, beside the keys of the page's own query, which may be
+// any of an event's. A query without that key is the event itself, as older links wrote it.
+String ISorvaneServerControlImpl::getEventArgument() const {
+    if (!isPosted()) {
+        String linked = GetRequestValue(request_.get(), RequestCollection::QueryString, postback::kEventArgument);
+        if (!linked.empty()) return linked;
+    }
+    return postedOrWholeQuery(postback::kEventArgument);
+}
 String ISorvaneServerControlImpl::getViewStateField() const { return postedOrWholeQuery(postback::kViewState); }
 
 bool ISorvaneServerControlImpl::isPostBack() const {

@@ -64,6 +64,9 @@ void ISorvaneReportViewerImpl::onExportInternal(const EventArgumentMap& event) {
 
 void ISorvaneReportViewerImpl::renderExportDialog(bool isPrintMode) {
     DeviceAdaptor* adaptor = getDeviceAdaptor();
+    // The dialog is a desktop's page of form, style sheet and script, and a phone reads none of it: it gets its page
+    // again. Its toolbar offers neither dialog.
+    if (adaptor && adaptor->isMobileDevice()) return;
     if (adaptor && isOwnPage_) adaptor->setResponseContentType(*response_, session_.get());
 
     const auto renderer = Create(coclass::ExportDialogRenderer);

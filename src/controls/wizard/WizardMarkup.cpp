@@ -89,8 +89,12 @@ void BooleanSearchControl::renderWizard(WideStringBuilder& html) {
 // are plain addresses, and must not run as code.
 BooleanSearchControl::ScriptLink BooleanSearchControl::scriptLink() const {
     if (IsScriptAddress(commandPrefix_)) return {commandPrefix_, commandSuffix_};
-    return {u"javascript:window.location.assign('" + ScriptString(commandPrefix_),
-            ScriptString(commandSuffix_) + u"')"};
+    const String opening = u"javascript:window.location.assign('" + ScriptString(commandPrefix_);
+    // A phone's address takes the whole argument as the value of its last key, which the server decodes as UTF-8.
+    if (commandPrefix_.ends_with(u'=')) {
+        return {opening + u"' + encodeURIComponent('", u"') + '" + ScriptString(commandSuffix_) + u"')"};
+    }
+    return {opening, ScriptString(commandSuffix_) + u"')"};
 }
 
 void BooleanSearchControl::renderToolbarCell(WideStringBuilder& html, IToolbar& toolbar, StringView attributes) const {

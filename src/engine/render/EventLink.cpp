@@ -7,10 +7,10 @@ namespace orvelline::engine {
 namespace {
 
 // Of all that an encoded value may hold, only the line separators can end a script's string.
-String ScriptCall(const EventLink& link, const EventArgument& argument) {
+String ScriptCall(const EventLink& link, StringView argument) {
     String call = link.prefix;
-    call.reserve(call.size() + argument.text().size() + link.suffix.size());
-    for (const char16_t c : argument.text()) {
+    call.reserve(call.size() + argument.size() + link.suffix.size());
+    for (const char16_t c : argument) {
         if (c == u'\u2028' || c == u'\u2029') {
             call += u"\\u" + ToHex(c, 4);
         } else {
@@ -47,13 +47,18 @@ String ProtectScriptAddress(StringView address) {
 }
 
 String EventLink::href(const EventArgument& argument) const {
-    return IsScriptAddress(prefix) ? ScriptAddress(ScriptCall(*this, argument)) : prefix + argument.text() + suffix;
+    if (IsScriptAddress(prefix)) return ScriptAddress(ScriptCall(*this, argument.text()));
+    return prefix + placed(argument) + suffix;
 }
 
 String EventLink::handler(const EventArgument& argument) const {
     // At the start of a statement "javascript:" is a label, and does no harm.
-    if (IsScriptAddress(prefix)) return ScriptCall(*this, argument);
-    return ScriptCall({u"window.location='" + ScriptString(prefix), ScriptString(suffix) + u"'"}, argument);
+    if (IsScriptAddress(prefix)) return ScriptCall(*this, argument.text());
+    return ScriptCall({u"window.location='" + ScriptString(prefix), ScriptString(suffix) + u"'"}, placed(argument));
+}
+
+String EventLink::placed(const EventArgument& argument) const {
+    return !IsScriptAddress(prefix) && prefix.ends_with(u'=') ? EventValue(argument.text()) : argument.text();
 }
 
 }  // namespace orvelline::engine

@@ -33,7 +33,8 @@ private:
 // Makes sure that a "javascript:" address runs as it is written. Other addresses stay as they are.
 String ProtectScriptAddress(StringView address);
 
-// Both forms are yet to be escaped for their attribute.
+// Both forms are yet to be escaped for their attribute. A plain address that ends in "=" takes the whole argument as
+// the value of its last key, escaped once more: a phone's link keeps its event apart from the page's own query.
 struct EventLink {
     String prefix;
     String suffix;
@@ -41,6 +42,9 @@ struct EventLink {
     String href(const EventArgument& argument) const;
     // A statement for "onclick" and its like.
     String handler(const EventArgument& argument) const;
+
+private:
+    String placed(const EventArgument& argument) const;
 };
 
 }  // namespace orvelline::engine

@@ -1,12 +1,9 @@
 #include "engine/render/Markup.h"
 
+#include "support/Escape.h"
+
 namespace orvelline::engine {
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-constexpr bool IsLeadSurrogate(char16_t c) { return (c & 0xFC00) == 0xD800; }
-constexpr bool IsTrailSurrogate(char16_t c) { return (c & 0xFC00) == 0xDC00; }
 
 // Empty for a character that may stand for itself.
 StringView SubstituteFor(char16_t c, Markup::Dialect dialect) {
@@ -16,35 +13,45 @@ StringView SubstituteFor(char16_t c, Markup::Dialect dialect) {
         case u'>': return u"&gt;";
         case u'"': return u"&quot;";
         case u'$': return dialect == Markup::Dialect::Wml ? u"$$" : u"";
-        case u'\t':
-        case u'\n':
-        case u'\r': return {};
-        // A NUL would cut the page short on its way through the writer, and XML allows none of the others.
-        default: return c < u' ' ? u" " : u"";
+        default: return {};
     }
+}
+
+// Beyond `lastPlain` a character needs a reference, or is one that XML forbids; so are the control characters.
+bool StandsForItself(char16_t c, char16_t lastPlain) {
+    return c <= lastPlain && (c >= u' ' || c == u'\t' || c == u'\n' || c == u'\r');
 }
 
 }  // namespace
 
 Markup& Markup::operator<<(Escaped escaped) {
     const StringView text = escaped.text;
-    const char16_t lastPlain = dialect_ == Dialect::Html ? 0xFFFF : 0x7F;
+    const char16_t lastPlain = dialect_ == Dialect::Html ? 0xD7FF : 0x7F;
     size_t written = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
+    for (size_t at = 0; at < text.size();) {
+        const char16_t c = text[at];
         const StringView substitute = c <= u'>' ? SubstituteFor(c, dialect_) : StringView();
-        if (substitute.empty() && c <= lastPlain) continue;
+        if (substitute.empty() && StandsForItself(c, lastPlain)) {
+            ++at;
+            continue;
+        }
 
-        text_ << text.substr(written, i - written);
+        text_ << text.substr(written, at - written);
         if (!substitute.empty()) {
             text_ << substitute;
-        } else if (IsLeadSurrogate(c) && i + 1 < text.size() && IsTrailSurrogate(text[i + 1])) {
-            writeReference(static_cast<char32_t>(0x10000 + ((c & 0x3FF) << 10 | (text[++i] & 0x3FF))));
+            ++at;
         } else {
-            writeReference(
-                IsLeadSurrogate(c) || IsTrailSurrogate(c) || c > kReplacementCharacter ? kReplacementCharacter : c);
+            const size_t start = at;
+            const char32_t code = NextMarkupCharacter(text, at);
+            if (dialect_ != Dialect::Html) {
+                writeReference(code);
+            } else if (code == kReplacementCharacter) {
+                text_ << u"\uFFFD";
+            } else {
+                text_ << text.substr(start, at - start);
+            }
         }
-        written = i + 1;
+        written = at;
     }
     text_ << text.substr(written);
     return *this;

@@ -33,7 +33,8 @@ Visit& Search(Visit& visit, const std::string& fields, StringView formula) {
 }
 
 // The linked cell of each row.
-std::string Results(const Visit& visit) { return FindAll(visit, R"(recordno=[^>]*>([^<]*)</a>)"); }
+// A phone's link escapes its event once more.
+std::string Results(const Visit& visit) { return FindAll(visit, R"(recordno(?:=|%3D)[^>]*>([^<]*)</a>)"); }
 
 // The event, or in an exported table the query, that a browser sends for the result with this text.
 std::string LinkOf(const Visit& visit, const std::string& text) {
@@ -131,10 +132,13 @@ TEST_F(WizardSearch, OnAHandheldItsScriptsOpenAddressesThatKeepTheState) {
     Visit visit = OpenWizard(
         u"open", [](Viewer& viewer) { Call(viewer, &Viewer::put_URI, u"/a/}evil();{//'"); },
         FromBrowser("Mozilla/4.0 (compatible; MSIE 4.01; Windows CE; PPC)"));
-    const std::string start = R"(window\.location\.assign\('/a/\}evil\(\);\{//%(?:25)?27\?([^']*))";
+    // The event goes as the one value of the address's last key.
+    const std::string start =
+        R"(window\.location\.assign\('/a/\}evil\(\);\{//%(?:25)?27\?([^']*)' \+ encodeURIComponent\(')";
     const auto follow = [&](const std::string& command, const std::string& content) {
         const String query = FromUtf8(FindAll(visit, start + command + "&amp;text=' \\+ "));
-        visit.get(ToUtf8(ReplaceAll(query, u"&amp;", u"&")) + command + "&text=" + content);
+        visit.get(ToUtf8(ReplaceAll(query, u"&amp;", u"&")) +
+                  EncodeForm({{"", command + "&text=" + content}}).substr(1));
     };
     visit.get("SorvaneEventTarget=SorvaneViewer&tb=tglbsearch");
     follow("tb=formulabuild", "N&type=fields");

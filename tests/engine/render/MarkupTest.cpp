@@ -13,7 +13,9 @@ TEST(Markup, EscapesTextForEachDialect) {
         const char* expected;
     } cases[] = {
         {Dialect::Html, u"a<b>&\"$é日", "a&lt;b&gt;&amp;&quot;$é日"},
-        {Dialect::Html, String(u"a\0b\n", 4), "a b\n"},
+        {Dialect::Html, String(u"a\0b\n", 4), "a\uFFFDb\n"},
+        {Dialect::Html, u"\xFFFE日\xDC00\U0001F600\x01", "\uFFFD日\uFFFD\U0001F600\uFFFD"},
+        {Dialect::Wml, u"\x01\xFFFF\xD800", "&#65533;&#65533;&#65533;"},
         {Dialect::AsciiHtml, u"é😀<\xD800", "&#233;&#128512;&lt;&#65533;"},
         {Dialect::Wml, u"$(x)é", "$$(x)&#233;"},
     };
@@ -35,6 +37,12 @@ TEST(EventLink, DoublesEscapesOnlyWhereABrowserDecodesThem) {
     const EventLink phone{u"p.asp?o='&", u""};
     EXPECT_EQ(ToUtf8(phone.href(argument)), "p.asp?o='&k=%27%E9%u65E5%u2028");
     EXPECT_EQ(ToUtf8(phone.handler(argument)), "window.location='p.asp?o=\\'&k=%27%E9%u65E5%u2028'");
+
+    // A phone's link that keeps its event in one key of its own: the page's query may hold the event's keys.
+    const EventArgument pairs = EventArgument(u"k", u"a&b").add(u"n", u"%");
+    const EventLink own{u"p.asp?k=1&SorvaneEventArgument=", u""};
+    EXPECT_EQ(ToUtf8(own.href(pairs)), "p.asp?k=1&SorvaneEventArgument=k%3Da%2526b%26n%3D%2525");
+    EXPECT_EQ(ToUtf8(own.handler(pairs)), "window.location='p.asp?k=1&SorvaneEventArgument=k%3Da%2526b%26n%3D%2525'");
 }
 
 }  // namespace
