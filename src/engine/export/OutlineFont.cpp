@@ -134,8 +134,11 @@ void DrawContour(OutlinePen& pen, const std::vector<Point>& points) {
 }  // namespace
 
 void OutlinePen::point(double x, double y) {
-    const int px = static_cast<int>(std::lround(x));
-    const int py = static_cast<int>(std::lround(y));
+    if (++points_ > kMostPoints) throw FontDamaged();
+    // Far beyond any em, and within an int.
+    constexpr double kFarthest = 1 << 24;
+    const int px = static_cast<int>(std::lround(std::clamp(x, -kFarthest, kFarthest)));
+    const int py = static_cast<int>(std::lround(std::clamp(y, -kFarthest, kFarthest)));
     if (empty_) {
         outline_.left = outline_.right = px;
         outline_.bottom = outline_.top = py;
