@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include <zlib.h>
 
 #include "engine/export/CellText.h"
 #include "engine/export/FallbackFonts.h"
@@ -12,24 +15,70 @@ namespace orvelline::engine {
 namespace {
 
 constexpr double kPointsPerPixel = 0.75;
+// Narrower than this, a text is hard to read: it is cut instead.
+constexpr double kLeastNarrowing = 0.75;
+// Codes 1 to 254 stand for characters; the last one of a glyph font is its m (see glyphFontObjects).
+constexpr size_t kCodesPerFont = 254;
 
-// The widths of the printable ASCII characters, in thousandths of the font's size.
-constexpr int kRegularWidths[] = {278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
-                                  556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
-                                  1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
-                                  667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
-                                  333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
-                                  556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
-constexpr int kBoldWidths[] = {278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,
-                               556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611,
-                               975, 722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778,
-                               667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 333, 278, 333, 584, 556,
-                               333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,
-                               611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
-constexpr int kOtherWidth = 600;
+// The widths of Windows-1252 from the space on, regular then bold, in thousandths of the font's size, as Helvetica's
+// metrics publish them. The codes that the code page leaves out, and DEL, which no text draws, have the width of a
+// space.
+constexpr int kWidths[2][0x100 - 0x20] = {
+    {
+        278,  278, 355, 556, 556, 889,  667,  191,  333, 333,  389, 584, 278,  333, 278, 278,  //
+        556,  556, 556, 556, 556, 556,  556,  556,  556, 556,  278, 278, 584,  584, 584, 556,  //
+        1015, 667, 667, 722, 722, 667,  611,  778,  722, 278,  500, 667, 556,  833, 722, 778,  //
+        667,  778, 722, 667, 611, 722,  667,  944,  667, 667,  611, 278, 278,  278, 469, 556,  //
+        333,  556, 556, 500, 556, 556,  278,  556,  556, 222,  222, 500, 222,  833, 556, 556,  //
+        556,  556, 333, 500, 278, 556,  500,  722,  500, 500,  500, 334, 260,  334, 584, 278,  //
+        556,  278, 222, 556, 333, 1000, 556,  556,  333, 1000, 667, 333, 1000, 278, 611, 278,  //
+        278,  222, 222, 333, 333, 350,  556,  1000, 333, 1000, 500, 333, 944,  278, 500, 667,  //
+        278,  333, 556, 556, 556, 556,  260,  556,  333, 737,  370, 556, 584,  333, 737, 333,  //
+        400,  584, 333, 333, 333, 556,  537,  278,  333, 333,  365, 556, 834,  834, 834, 611,  //
+        667,  667, 667, 667, 667, 667,  1000, 722,  667, 667,  667, 667, 278,  278, 278, 278,  //
+        722,  722, 778, 778, 778, 778,  778,  584,  778, 722,  722, 722, 722,  667, 667, 611,  //
+        556,  556, 556, 556, 556, 556,  889,  500,  556, 556,  556, 556, 278,  278, 278, 278,  //
+        556,  556, 556, 556, 556, 556,  556,  584,  611, 556,  556, 556, 556,  500, 556, 500,  //
+    },
+    {
+        278, 333, 474, 556, 556, 889,  722,  238,  333, 333,  389, 584, 278,  333, 278, 278,  //
+        556, 556, 556, 556, 556, 556,  556,  556,  556, 556,  333, 333, 584,  584, 584, 611,  //
+        975, 722, 722, 722, 722, 667,  611,  778,  722, 278,  556, 722, 611,  833, 722, 778,  //
+        667, 778, 722, 667, 611, 722,  667,  944,  667, 667,  611, 333, 278,  333, 584, 556,  //
+        333, 556, 611, 556, 611, 556,  333,  611,  611, 278,  278, 556, 278,  889, 611, 611,  //
+        611, 611, 389, 556, 333, 611,  556,  778,  556, 556,  500, 389, 280,  389, 584, 278,  //
+        556, 278, 278, 556, 500, 1000, 556,  556,  333, 1000, 667, 333, 1000, 278, 611, 278,  //
+        278, 278, 278, 500, 500, 350,  556,  1000, 333, 1000, 556, 333, 944,  278, 500, 667,  //
+        278, 333, 556, 556, 556, 556,  280,  556,  333, 737,  370, 556, 584,  333, 737, 333,  //
+        400, 584, 333, 333, 333, 611,  556,  278,  333, 333,  365, 556, 834,  834, 834, 611,  //
+        722, 722, 722, 722, 722, 722,  1000, 722,  667, 667,  667, 667, 278,  278, 278, 278,  //
+        722, 722, 778, 778, 778, 778,  778,  584,  778, 722,  722, 722, 722,  667, 667, 611,  //
+        556, 556, 556, 556, 556, 556,  889,  556,  556, 556,  556, 556, 278,  278, 278, 278,  //
+        611, 611, 611, 611, 611, 611,  611,  584,  611, 611,  611, 611, 611,  556, 611, 556,  //
+    },
+};
 
-int HelveticaWidth(char c, bool bold) {
-    return c >= ' ' && c <= '~' ? (bold ? kBoldWidths : kRegularWidths)[c - ' '] : kOtherWidth;
+// A number as a PDF knows it, which is never in exponent form, with at most `places` digits after the point.
+std::string Decimal(double number, int places = 2) {
+    int64_t unit = 1;
+    for (int i = 0; i < places; ++i) unit *= 10;
+    // No length of a page comes near the limit, which only keeps a damaged font's numbers in range.
+    const int64_t scaled = std::llround(std::clamp(number, -1e9, 1e9) * static_cast<double>(unit));
+    const uint64_t magnitude = scaled < 0 ? -static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    std::string text = (scaled < 0 ? "-" : "") + std::to_string(magnitude / unit);
+    if (const uint64_t fraction = magnitude % unit; fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, static_cast<size_t>(places) - digits.size(), '0');
+        text += "." + digits.substr(0, digits.find_last_not_of('0') + 1);
+    }
+    return text;
+}
+
+// Each with a space behind it.
+std::string Operands(std::initializer_list<double> numbers) {
+    std::string operands;
+    for (double number : numbers) operands += Decimal(number) + " ";
+    return operands;
 }
 
 std::string Literal(std::string_view bytes) {
@@ -53,24 +102,20 @@ std::string UnicodeLiteral(StringView text) {
     return ToUtf8(hex + u">");
 }
 
-// Each with a space behind it. A PDF knows no exponent, which these numbers are too tame to need.
-std::string Operands(std::initializer_list<double> numbers) {
-    std::string operands;
-    for (double number : numbers) {
-        const double rounded = std::round(number * 100) / 100;
-        operands +=
-            (rounded == std::trunc(rounded) ? std::to_string(static_cast<int64_t>(rounded)) : NumberText(rounded)) +
-            " ";
-    }
-    return operands;
-}
-
 std::string Ink(uint32_t colour) {
     return Operands({(colour >> 16) / 255.0, (colour >> 8 & 0xFF) / 255.0, (colour & 0xFF) / 255.0}) + "rg ";
 }
 
+// Compressed: text and outlines shrink to a tenth or less.
 std::string Stream(std::string_view content) {
-    return "<</Length " + std::to_string(content.size()) + ">>\nstream\n" + std::string(content) + "\nendstream";
+    uLongf size = compressBound(static_cast<uLong>(content.size()));
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
+                  static_cast<uLong>(content.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        throw std::bad_alloc();  // the only failure that a large enough buffer leaves
+    }
+    packed.resize(size);
+    return "<</Length " + std::to_string(size) + "/Filter/FlateDecode>>\nstream\n" + packed + "\nendstream";
 }
 
 // What each code of a font stands for, so that a reader can copy and search the text.
@@ -114,48 +159,68 @@ std::string Assemble(const std::vector<std::string>& objects) {
 
 }  // namespace
 
-void PdfDocument::beginPage(int width, int height) {
-    sheets_.push_back(
-        {width, height, Operands({kPointsPerPixel, 0, 0, -kPointsPerPixel, 0, height * kPointsPerPixel}) + "cm\n"});
+int HelveticaWidth(unsigned char byte, bool bold) { return kWidths[bold][byte < 0x20 ? 0 : byte - 0x20]; }
+
+void PdfDocument::beginPage(int width, int height, int top) {
+    sheets_.push_back({width, height, top,
+                       Operands({kPointsPerPixel, 0, 0, -kPointsPerPixel, 0, height * kPointsPerPixel}) + "cm\n"});
 }
 
 void PdfDocument::fill(const Box& box, uint32_t colour) {
-    sheets_.back().content += Ink(colour);
-    for (int length : {box.x, box.y, box.width, box.height}) sheets_.back().content += std::to_string(length) + " ";
-    sheets_.back().content += "re f\n";
+    Sheet& sheet = sheets_.back();
+    sheet.content += Ink(colour);
+    for (int length : {box.x, box.y - sheet.top, box.width, box.height}) sheet.content += std::to_string(length) + " ";
+    sheet.content += "re f\n";
+}
+
+std::optional<std::pair<int, char>> PdfDocument::codeIn(const OutlineFont* font, char32_t c) {
+    if (const auto known = codes_.find({font, c}); known != codes_.end()) return known->second;
+    try {
+        const uint32_t id = font->glyphOf(c);
+        if (id == 0) return std::nullopt;
+        auto last = std::find_if(glyphFonts_.rbegin(), glyphFonts_.rend(),
+                                 [&](const GlyphFont& glyphFont) { return glyphFont.font == font; });
+        const bool full = last == glyphFonts_.rend() || last->codes.size() == kCodesPerFont;
+        size_t glyph = 0;
+        if (!full) {
+            glyph = static_cast<size_t>(std::ranges::find(last->glyphs, id, &Glyph::id) - last->glyphs.begin());
+        }
+        // Read before anything changes, since a damaged glyph throws.
+        std::optional<Glyph> drawn;
+        if (full || glyph == last->glyphs.size()) drawn = Glyph{id, font->advanceOf(id), font->outlineOf(id)};
+        if (full) {
+            glyphFonts_.push_back({font, {}, {}});
+            last = glyphFonts_.rbegin();
+        }
+        if (drawn) last->glyphs.push_back(std::move(*drawn));
+        last->codes.emplace_back(c, glyph);
+        const std::pair<int, char> code{static_cast<int>(glyphFonts_.rend() - last - 1),
+                                        static_cast<char>(last->codes.size())};
+        return codes_[{font, c}] = code;
+    } catch (const std::exception&) {  // A damaged font, however it shows; the next font may have the glyph whole.
+        return std::nullopt;
+    }
 }
 
 std::optional<std::pair<int, char>> PdfDocument::codeOf(char32_t c, bool bold) {
+    if (ownFonts_) {
+        for (const OutlineFont* font : fonts_) {
+            if (const auto code = codeIn(font, c)) return code;
+        }
+        return std::nullopt;
+    }
     for (const FallbackFont* each : FallbackFonts(bold)) {
         const OutlineFont* font = each->get();
         if (!font) continue;
-        try {
-            const uint32_t glyph = font->glyphOf(c);
-            if (glyph == 0) continue;
-            if (const auto known = codes_.find({font, glyph}); known != codes_.end()) return known->second;
-            Glyph drawn{c, font->advanceOf(glyph), font->outlineOf(glyph)};
-            auto last = std::find_if(glyphFonts_.rbegin(), glyphFonts_.rend(),
-                                     [&](const GlyphFont& glyphFont) { return glyphFont.font == font; });
-            if (last == glyphFonts_.rend() || last->glyphs.size() == 255) {
-                glyphFonts_.push_back({font, {}});
-                last = glyphFonts_.rbegin();
-            }
-            last->glyphs.push_back(std::move(drawn));
-            const std::pair<int, char> code{static_cast<int>(glyphFonts_.rend() - last - 1),
-                                            static_cast<char>(last->glyphs.size())};
-            return codes_[{font, glyph}] = code;
-        } catch (const FontDamaged&) {  // The next font may have it whole.
-        }
+        if (const auto code = codeIn(font, c)) return code;
     }
     return std::nullopt;
 }
 
-std::vector<PdfDocument::Run> PdfDocument::runsOf(StringView text, bool bold) {
-    std::vector<Run> runs;
-    const auto add = [&](int font, char code, double thousandths) {
-        if (runs.empty() || runs.back().font != font) runs.push_back({font, "", 0});
-        runs.back().codes += code;
-        runs.back().thousandths += thousandths;
+std::vector<PdfDocument::Letter> PdfDocument::lettersOf(StringView text, bool bold) {
+    std::vector<Letter> letters;
+    const auto helvetica = [&](char byte, double advance) {
+        letters.push_back({-1, byte, advance, double(HelveticaWidth(static_cast<unsigned char>(byte), bold))});
     };
     const String line = OnOneLine(text);
     for (size_t i = 0; i < line.size(); ++i) {
@@ -165,52 +230,85 @@ std::vector<PdfDocument::Run> PdfDocument::runsOf(StringView text, bool bold) {
         } else if ((c & 0xF800) == 0xD800) {
             c = '?';  // a surrogate without its partner
         }
-        if (c <= 0xFFFF && (IsWhitespace(static_cast<char16_t>(c)) || c == 0x202F)) {
-            add(-1, ' ', HelveticaWidth(' ', bold));
+        if (c == 0xAD) continue;  // A soft hyphen shows only where a line breaks, which a PDF's text never does.
+        if (c == 0x3000) {        // the ideographic space, as wide as an ideograph
+            helvetica(' ', 1000);
+        } else if (c <= 0xFFFF && (IsWhitespace(static_cast<char16_t>(c)) || c == 0x202F)) {
+            helvetica(' ', HelveticaWidth(' ', bold));
         } else if (const std::optional<char> byte = ToWindows1252(c)) {
-            add(-1, *byte, HelveticaWidth(*byte, bold));
+            helvetica(*byte, HelveticaWidth(static_cast<unsigned char>(*byte), bold));
         } else if (const auto code = codeOf(c, bold)) {
             const GlyphFont& font = glyphFonts_[code->first];
-            add(code->first, code->second,
-                font.glyphs[static_cast<unsigned char>(code->second) - 1].advance * 1000.0 / font.font->unitsPerEm());
+            const double advance =
+                font.glyphs[font.codes[static_cast<unsigned char>(code->second) - 1].second].advance * 1000.0 /
+                font.font->unitsPerEm();
+            letters.push_back({code->first, code->second, advance, advance});
         } else {
-            add(-1, '?', HelveticaWidth('?', bold));
+            helvetica('?', HelveticaWidth('?', bold));
         }
     }
-    return runs;
+    return letters;
 }
 
 void PdfDocument::write(const Box& box, StringView text, const TextStyle& style) {
-    if (text.empty()) return;
-    const std::vector<Run> runs = runsOf(text, style.bold);
+    std::vector<Letter> letters = lettersOf(text, style.bold);
+    if (letters.empty()) return;
+    const double perThousandth = style.size / 1000.0;
     double width = 0;
-    for (const Run& run : runs) width += run.thousandths * style.size / 1000;
-    const double narrowing = width > box.width ? std::max(0.01, box.width / width) : 1;
+    for (const Letter& letter : letters) width += letter.advance * perThousandth;
+    const double narrowing = width > box.width ? std::max(kLeastNarrowing, box.width / width) : 1;
+    // What begins beyond the box is left out, and the letter that crosses its edge is cut there.
+    const bool cut = width * narrowing > box.width;
+    if (cut) {
+        double reach = 0;
+        size_t kept = 0;
+        while (kept < letters.size() && reach < box.width) reach += letters[kept++].advance * perThousandth * narrowing;
+        letters.resize(kept);
+        width = box.width / narrowing;
+    }
     const double spare = box.width - width * narrowing;
     const double left = box.x + (style.align == TextStyle::Align::Right    ? spare
                                  : style.align == TextStyle::Align::Centre ? spare / 2
                                                                            : 0);
-    const double baseline = box.y + box.height / 2.0 + style.size * 0.35;
-    std::string& content = sheets_.back().content;
+    Sheet& sheet = sheets_.back();
+    const double top = box.y - sheet.top;
+    const double baseline = top + box.height / 2.0 + style.size * 0.35;
+    std::string& content = sheet.content;
+    if (cut) content += "q " + Operands({double(box.x), top, double(box.width), double(box.height)}) + "re W n ";
     content += "BT " + Ink(style.colour);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Run& run = runs[i];
-        content += (run.font < 0 ? (style.bold ? "/Bold " : "/Regular ") : "/G" + std::to_string(run.font + 1) + " ") +
+    for (size_t first = 0, last = 0; first < letters.size(); first = last) {
+        const int font = letters[first].font;
+        content += (font < 0 ? (style.bold ? "/Bold " : "/Regular ") : "/G" + std::to_string(font + 1) + " ") +
                    std::to_string(style.size) + " Tf ";
-        if (i == 0) content += Operands({narrowing, 0, 0, -1, left, baseline}) + "Tm ";
-        content += (run.font < 0 ? Literal(run.codes) : HexLiteral(run.codes)) + " Tj ";
+        if (first == 0) content += Operands({narrowing, 0, 0, -1, left, baseline}) + "Tm ";
+        // Codes in strings, with the extra room after a letter that is wider than its glyph in between.
+        std::vector<std::string> pieces{""};
+        for (last = first; last < letters.size() && letters[last].font == font; ++last) {
+            pieces.back() += letters[last].code;
+            if (letters[last].advance != letters[last].shown) {
+                pieces.push_back(Decimal(letters[last].shown - letters[last].advance));
+                pieces.emplace_back();
+            }
+        }
+        if (pieces.back().empty()) pieces.pop_back();
+        const auto shown = [&](const std::string& codes) { return font < 0 ? Literal(codes) : HexLiteral(codes); };
+        if (pieces.size() == 1) {
+            content += shown(pieces.front()) + " Tj ";
+        } else {
+            content += "[";
+            for (size_t i = 0; i < pieces.size(); ++i) content += (i % 2 == 0 ? shown(pieces[i]) : pieces[i]) + " ";
+            content += "] TJ ";
+        }
     }
-    content += "ET\n";
+    content += cut ? "ET Q\n" : "ET\n";
 }
 
 // The glyphs are drawn in the font's own units, and take their colour from the text.
 std::string PdfDocument::glyphFontObjects(size_t font, std::vector<std::string>& objects) const {
     const GlyphFont& glyphFont = glyphFonts_[font];
+    const std::string name = "/G" + std::to_string(font + 1);
     std::string procedures;
-    std::string names;
-    std::string widths;
-    std::vector<char32_t> characters;
-    GlyphOutline bounds;
+    std::optional<GlyphOutline> bounds;
     for (size_t i = 0; i < glyphFont.glyphs.size(); ++i) {
         const Glyph& glyph = glyphFont.glyphs[i];
         const GlyphOutline& outline = glyph.outline;
@@ -218,25 +316,45 @@ std::string PdfDocument::glyphFontObjects(size_t font, std::vector<std::string>&
             std::to_string(glyph.advance) + " 0 " +
             Operands({double(outline.left), double(outline.bottom), double(outline.right), double(outline.top)}) +
             "d1\n" + outline.path));
-        const std::string name = "/g" + std::to_string(i + 1);
-        procedures += name + " " + std::to_string(objects.size()) + " 0 R";
-        names += name;
-        widths += std::to_string(glyph.advance) + " ";
-        characters.push_back(glyph.character);
-        bounds.left = std::min(bounds.left, outline.left);
-        bounds.bottom = std::min(bounds.bottom, outline.bottom);
-        bounds.right = std::max(bounds.right, outline.right);
-        bounds.top = std::max(bounds.top, outline.top);
+        procedures += "/g" + std::to_string(i + 1) + " " + std::to_string(objects.size()) + " 0 R";
+        if (outline.path.empty()) continue;
+        if (!bounds) bounds = outline;
+        bounds->left = std::min(bounds->left, outline.left);
+        bounds->bottom = std::min(bounds->bottom, outline.bottom);
+        bounds->right = std::max(bounds->right, outline.right);
+        bounds->top = std::max(bounds->top, outline.top);
     }
+    std::string names;
+    std::string widths;
+    std::vector<char32_t> characters;
+    for (const auto& [character, glyph] : glyphFont.codes) {
+        names += "/g" + std::to_string(glyph + 1);
+        widths += std::to_string(glyphFont.glyphs[glyph].advance) + " ";
+        characters.push_back(character);
+    }
+    // Some readers guess the size of a Type 3 font's glyphs from the width of its m, and so the room between words.
+    // An ideograph, twice as wide as an m, would have them take a space for no more than a gap between letters, so
+    // each font carries an m of the usual width that no text uses.
+    const int em = glyphFont.font->unitsPerEm();
+    objects.push_back(Stream(std::to_string(em * 3 / 5) + " 0 d0"));
+    procedures += "/m " + std::to_string(objects.size()) + " 0 R";
+    names += "/m";
+    widths += std::to_string(em * 3 / 5);
+    const GlyphOutline box = bounds.value_or(GlyphOutline{});
+    const std::string boxOperands =
+        Operands({double(box.left), double(box.bottom), double(box.right), double(box.top)});
     objects.push_back(Stream(UnicodeMap(characters)));
-    const std::string scale = NumberText(1.0 / glyphFont.font->unitsPerEm());
-    objects.push_back("<</Type/Font/Subtype/Type3/FontBBox[" +
-                      Operands({double(bounds.left), double(bounds.bottom), double(bounds.right), double(bounds.top)}) +
-                      "]/FontMatrix[" + scale + " 0 0 " + scale + " 0 0]/CharProcs<<" + procedures +
-                      ">>/Encoding<</Type/Encoding/Differences[1" + names + "]>>/FirstChar 1/LastChar " +
-                      std::to_string(glyphFont.glyphs.size()) + "/Widths[" + widths + "]/ToUnicode " +
-                      std::to_string(objects.size()) + " 0 R/Resources<<>>>>");
-    return "/G" + std::to_string(font + 1) + " " + std::to_string(objects.size()) + " 0 R";
+    const size_t unicodeMap = objects.size();
+    objects.push_back("<</Type/FontDescriptor/FontName" + name + "/Flags 4/FontBBox[" + boxOperands +
+                      "]/ItalicAngle 0/Ascent " + std::to_string(box.top) + "/Descent " + std::to_string(box.bottom) +
+                      "/CapHeight " + std::to_string(box.top) + "/StemV 80>>");
+    const std::string scale = Decimal(1.0 / em, 8);
+    objects.push_back("<</Type/Font/Subtype/Type3/Name" + name + "/FontBBox[" + boxOperands + "]/FontMatrix[" + scale +
+                      " 0 0 " + scale + " 0 0]/CharProcs<<" + procedures + ">>/Encoding<</Type/Encoding/Differences[1" +
+                      names + "]>>/FirstChar 1/LastChar " + std::to_string(glyphFont.codes.size() + 1) + "/Widths[" +
+                      widths + "]/FontDescriptor " + std::to_string(objects.size()) + " 0 R/ToUnicode " +
+                      std::to_string(unicodeMap) + " 0 R/Resources<<>>>>");
+    return name + " " + std::to_string(objects.size()) + " 0 R";
 }
 
 std::string PdfDocument::bytes(StringView title) const {
