@@ -106,18 +106,6 @@ std::string Ink(uint32_t colour) {
     return Operands({(colour >> 16) / 255.0, (colour >> 8 & 0xFF) / 255.0, (colour & 0xFF) / 255.0}) + "rg ";
 }
 
-// Compressed: text and outlines shrink to a tenth or less.
-std::string Stream(std::string_view content) {
-    uLongf size = compressBound(static_cast<uLong>(content.size()));
-    std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
-                  static_cast<uLong>(content.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
-        throw std::bad_alloc();  // the only failure that a large enough buffer leaves
-    }
-    packed.resize(size);
-    return "<</Length " + std::to_string(size) + "/Filter/FlateDecode>>\nstream\n" + packed + "\nendstream";
-}
-
 // What each code of a font stands for, so that a reader can copy and search the text.
 std::string UnicodeMap(const std::vector<char32_t>& characters) {
     std::string map =
@@ -146,18 +134,59 @@ std::string Font(const char* name) {
 // Objects are numbered from 1. The first is the catalogue, and the second tells about the document.
 std::string Assemble(const std::vector<std::string>& objects) {
     std::string file = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    size_t length = 0;
+    for (const std::string& object : objects) length += object.size() + 40;
+    file.reserve(length + 20 * objects.size() + 100);
     const std::string size = std::to_string(objects.size() + 1);
     std::string places = "xref\n0 " + size + "\n0000000000 65535 f \n";
     for (size_t i = 0; i < objects.size(); ++i) {
         const std::string offset = std::to_string(file.size());
         places += std::string(10 - offset.size(), '0') + offset + " 00000 n \n";
-        file += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+        file.append(std::to_string(i + 1)).append(" 0 obj\n").append(objects[i]).append("\nendobj\n");
     }
     return file + places + "trailer\n<</Size " + size + "/Root 1 0 R/Info 2 0 R>>\nstartxref\n" +
            std::to_string(file.size()) + "\n%%EOF\n";
 }
 
 }  // namespace
+
+// Compresses streams one after another with one state of zlib's, which takes longer to set up than a small stream to
+// compress.
+class PdfDocument::Compressor {
+public:
+    // Text shrinks to a tenth with the quickest level, as the next levels take twice the time for a tenth less. The
+    // numbers of outlines seldom repeat, and coding their characters alone is as small, in half the time.
+    enum class Kind { Text, Outlines };
+
+    explicit Compressor(Kind kind) {
+        if (deflateInit2(&state_, Z_BEST_SPEED, Z_DEFLATED, 15, 8,
+                         kind == Kind::Text ? Z_DEFAULT_STRATEGY : Z_HUFFMAN_ONLY) != Z_OK) {
+            throw std::bad_alloc();
+        }
+    }
+    Compressor(const Compressor&) = delete;
+    ~Compressor() { deflateEnd(&state_); }
+
+    std::string stream(std::string_view content) {
+        const size_t bound = deflateBound(&state_, static_cast<uLong>(content.size()));
+        if (packed_.size() < bound) packed_.resize(std::max(bound, 2 * packed_.size()));
+        state_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+        state_.avail_in = static_cast<uInt>(content.size());
+        state_.next_out = reinterpret_cast<Bytef*>(packed_.data());
+        state_.avail_out = static_cast<uInt>(packed_.size());
+        // With room for the bound, one call compresses it all.
+        if (deflate(&state_, Z_FINISH) != Z_STREAM_END) throw std::bad_alloc();
+        const std::string_view packed(packed_.data(), state_.total_out);
+        deflateReset(&state_);
+        std::string stream = "<</Length " + std::to_string(packed.size()) + "/Filter/FlateDecode>>\nstream\n";
+        stream.reserve(stream.size() + packed.size() + 10);
+        return stream.append(packed).append("\nendstream");
+    }
+
+private:
+    z_stream state_{};
+    std::string packed_;  // kept for the next stream
+};
 
 int HelveticaWidth(unsigned char byte, bool bold) { return kWidths[bold][byte < 0x20 ? 0 : byte - 0x20]; }
 
@@ -304,7 +333,8 @@ void PdfDocument::write(const Box& box, StringView text, const TextStyle& style)
 }
 
 // The glyphs are drawn in the font's own units, and take their colour from the text.
-std::string PdfDocument::glyphFontObjects(size_t font, std::vector<std::string>& objects) const {
+std::string PdfDocument::glyphFontObjects(size_t font, std::vector<std::string>& objects, Compressor& text,
+                                          Compressor& outlines) const {
     const GlyphFont& glyphFont = glyphFonts_[font];
     const std::string name = "/G" + std::to_string(font + 1);
     std::string procedures;
@@ -312,7 +342,7 @@ std::string PdfDocument::glyphFontObjects(size_t font, std::vector<std::string>&
     for (size_t i = 0; i < glyphFont.glyphs.size(); ++i) {
         const Glyph& glyph = glyphFont.glyphs[i];
         const GlyphOutline& outline = glyph.outline;
-        objects.push_back(Stream(
+        objects.push_back(outlines.stream(
             std::to_string(glyph.advance) + " 0 " +
             Operands({double(outline.left), double(outline.bottom), double(outline.right), double(outline.top)}) +
             "d1\n" + outline.path));
@@ -336,14 +366,14 @@ std::string PdfDocument::glyphFontObjects(size_t font, std::vector<std::string>&
     // An ideograph, twice as wide as an m, would have them take a space for no more than a gap between letters, so
     // each font carries an m of the usual width that no text uses.
     const int em = glyphFont.font->unitsPerEm();
-    objects.push_back(Stream(std::to_string(em * 3 / 5) + " 0 d0"));
+    objects.push_back(outlines.stream(std::to_string(em * 3 / 5) + " 0 d0"));
     procedures += "/m " + std::to_string(objects.size()) + " 0 R";
     names += "/m";
     widths += std::to_string(em * 3 / 5);
     const GlyphOutline box = bounds.value_or(GlyphOutline{});
     const std::string boxOperands =
         Operands({double(box.left), double(box.bottom), double(box.right), double(box.top)});
-    objects.push_back(Stream(UnicodeMap(characters)));
+    objects.push_back(text.stream(UnicodeMap(characters)));
     const size_t unicodeMap = objects.size();
     objects.push_back("<</Type/FontDescriptor/FontName" + name + "/Flags 4/FontBBox[" + boxOperands +
                       "]/ItalicAngle 0/Ascent " + std::to_string(box.top) + "/Descent " + std::to_string(box.bottom) +
@@ -361,15 +391,17 @@ std::string PdfDocument::bytes(StringView title) const {
     constexpr size_t kPageTree = 2;
     std::vector<std::string> objects{"<</Type/Catalog/Pages 3 0 R>>", "<</Title" + UnicodeLiteral(title) + ">>", "",
                                      Font("Helvetica"), Font("Helvetica-Bold")};
+    Compressor text(Compressor::Kind::Text);
+    Compressor outlines(Compressor::Kind::Outlines);
     std::string pages;
     for (const Sheet& sheet : sheets_) {
-        objects.push_back(Stream(sheet.content));
+        objects.push_back(text.stream(sheet.content));
         objects.push_back("<</Type/Page/Parent 3 0 R/Contents " + std::to_string(objects.size()) + " 0 R/MediaBox[" +
                           Operands({0, 0, sheet.width * kPointsPerPixel, sheet.height * kPointsPerPixel}) + "]>>");
         pages += std::to_string(objects.size()) + " 0 R ";
     }
     std::string fonts = "/Regular 4 0 R/Bold 5 0 R";
-    for (size_t font = 0; font < glyphFonts_.size(); ++font) fonts += glyphFontObjects(font, objects);
+    for (size_t font = 0; font < glyphFonts_.size(); ++font) fonts += glyphFontObjects(font, objects, text, outlines);
     objects[kPageTree] = "<</Type/Pages/Resources<</Font<<" + fonts + ">>>>/Count " + std::to_string(sheets_.size()) +
                          "/Kids[" + pages + "]>>";
     return Assemble(objects);

@@ -44,6 +44,7 @@ public:
     std::string bytes(StringView title) const;
 
 private:
+    class Compressor;
     struct Sheet {
         int width;
         int height;
@@ -76,7 +77,8 @@ private:
     // Nothing when no font has the character.
     std::optional<std::pair<int, char>> codeOf(char32_t c, bool bold);
     std::optional<std::pair<int, char>> codeIn(const OutlineFont* font, char32_t c);
-    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects) const;
+    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects, Compressor& text,
+                                 Compressor& outlines) const;
 
     std::vector<const OutlineFont*> fonts_;
     bool ownFonts_ = false;
