@@ -27,10 +27,10 @@ using testing::Not;
 constexpr const char* kBranches[] = {"東京支店", "北京分公司", "서울지점", "Αθήνα", "Москва"};
 
 // One of the small fonts from which the font readers' fuzzer starts.
-engine::OutlineFont Fixture(StringView name) {
+std::string FixtureBytes(StringView name) {
     std::string bytes;
     EXPECT_EQ(ReadWholeFile(ProjectPath(u"tests/fuzz/corpus/Font/" + String(name)), bytes), S_OK) << ToUtf8(name);
-    return {std::move(bytes), 0};
+    return bytes;
 }
 
 bool HasSystemFonts() {
@@ -164,9 +164,8 @@ TEST(Pdf, RefusesADamagedFont) {
     }
     // Fonts of compact outlines, whose tables of offsets are damaged byte by byte.
     for (const char16_t* name : {u"tiny.otf", u"tiny-cid.otf"}) {
-        std::string compact;
-        ASSERT_EQ(ReadWholeFile(ProjectPath(u"tests/fuzz/corpus/Font/" + String(name)), compact), S_OK);
-        for (size_t at = compact.find("\x01\x00\x04\x04"); at < compact.size(); ++at) {
+        const std::string compact = FixtureBytes(name);
+        for (size_t at = compact.find(std::string_view("\x01\x00\x04\x04", 4)); at < compact.size(); ++at) {
             damaged.push_back(compact);
             damaged.back()[at] = '\xFF';
         }
@@ -184,6 +183,8 @@ TEST(Pdf, RefusesADamagedFont) {
 }
 
 #ifndef _WIN32
+
+engine::OutlineFont Fixture(StringView name) { return {FixtureBytes(name), 0}; }
 
 // What a reader makes of the file, through the programs of poppler-utils.
 class PdfReader {
