@@ -293,6 +293,7 @@ void PdfDocument::write(const Box& box, StringView text, const TextStyle& style)
         size_t kept = 0;
         while (kept < letters.size() && reach < box.width) reach += letters[kept++].advance * perThousandth * narrowing;
         letters.resize(kept);
+        if (letters.empty()) return;  // a box of no width
         width = box.width / narrowing;
     }
     const double spare = box.width - width * narrowing;
