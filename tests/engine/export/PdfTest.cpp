@@ -268,6 +268,14 @@ TEST(Pdf, GivesEachCharacterACodeOfItsOwn) {
     system.beginPage(400, 60);
     system.write({10, 10, 380, 40}, u"胊朐 肦朌 脁朓", {24, false, 0});
     EXPECT_THAT(PdfReader(system.bytes(u"Alike")).text(), HasSubstr("胊朐 肦朌 脁朓"));
+    // Every seventh ideograph of the first block, over many fonts of the file, each row read back as it was written.
+    PdfDocument many;
+    many.beginPage(700, 20 * 62);
+    std::vector<String> rows(60);
+    for (size_t i = 0; 0x4E00 + 7 * i < 0x9FA5; ++i) rows[i / 50] += static_cast<char16_t>(0x4E00 + 7 * i);
+    for (size_t row = 0; row < rows.size(); ++row) many.write({10, 20 * static_cast<int>(row), 680, 20}, rows[row], {});
+    const std::string text = PdfReader(many.bytes(u"Many")).text();
+    for (const String& row : rows) EXPECT_THAT(text, HasSubstr(ToUtf8(row) + "\n"));
 }
 
 TEST(Pdf, KeepsTheSpacesBetweenWords) {
