@@ -1,6 +1,7 @@
 #include "engine/export/OutlineFont.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -148,7 +149,12 @@ void OutlinePen::point(double x, double y) {
     outline_.right = std::max(outline_.right, px);
     outline_.bottom = std::min(outline_.bottom, py);
     outline_.top = std::max(outline_.top, py);
-    outline_.path += std::to_string(px) + ' ' + std::to_string(py) + ' ';
+    char text[24];
+    char* end = std::to_chars(text, std::end(text), px).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, std::end(text), py).ptr;
+    *end++ = ' ';
+    outline_.path.append(text, end);
 }
 
 void OutlinePen::moveTo(double x, double y) {

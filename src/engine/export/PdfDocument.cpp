@@ -1,6 +1,7 @@
 #include "engine/export/PdfDocument.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -60,18 +61,23 @@ constexpr int kWidths[2][0x100 - 0x20] = {
 
 // A number as a PDF knows it, which is never in exponent form, with at most `places` digits after the point.
 std::string Decimal(double number, int places = 2) {
-    int64_t unit = 1;
+    uint64_t unit = 1;
     for (int i = 0; i < places; ++i) unit *= 10;
     // No length of a page comes near the limit, which only keeps a damaged font's numbers in range.
     const int64_t scaled = std::llround(std::clamp(number, -1e9, 1e9) * static_cast<double>(unit));
     const uint64_t magnitude = scaled < 0 ? -static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
-    std::string text = (scaled < 0 ? "-" : "") + std::to_string(magnitude / unit);
-    if (const uint64_t fraction = magnitude % unit; fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits.insert(0, static_cast<size_t>(places) - digits.size(), '0');
-        text += "." + digits.substr(0, digits.find_last_not_of('0') + 1);
+    char text[32];
+    char* end = text;
+    if (scaled < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(text), magnitude / unit).ptr;
+    if (uint64_t fraction = magnitude % unit; fraction != 0) {
+        *end++ = '.';
+        for (uint64_t digit = unit / 10; fraction != 0; digit /= 10) {
+            *end++ = static_cast<char>('0' + fraction / digit);
+            fraction %= digit;
+        }
     }
-    return text;
+    return {text, end};
 }
 
 // Each with a space behind it.
