@@ -84,9 +84,12 @@ def number(n):  # always five bytes, so that offsets can be known before they ar
 
 def compact(dictionaries):
     """dictionaries: None for a plain font, else how many font dictionaries the CID-keyed font has."""
-    def small(n):
-        return bytes([n + 139]) if -107 <= n <= 107 else (
-            bytes([247 + (n - 108) // 256, (n - 108) % 256]) if n > 0 else bytes([251 + (-n - 108) // 256, (-n - 108) % 256]))
+    def small(n):  # a charstring's number, from -1131 to 1131
+        if -107 <= n <= 107:
+            return bytes([n + 139])
+        if n > 0:
+            return bytes([247 + (n - 108) // 256, (n - 108) % 256])
+        return bytes([251 + (-n - 108) // 256, (-n - 108) % 256])
     side = 600
     square = small(0) + small(0) + b"\x15" + small(side) + b"\x06" + small(side) + b"\x07" + small(-side) + b"\x06\x0e"
     # The notched one draws its first side through a local subroutine (number 0, pushed less its bias of 107).
