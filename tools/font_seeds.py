@@ -2,6 +2,7 @@
 """Writes the small fonts from which the font readers' fuzzer starts, and which the PDF's tests draw from:
 tests/fuzz/corpus/Font/NAME. Each maps "A" to a square, and U+4E2D and U+4E2E to one glyph, a square with a notch.
   tiny-EM.ttf            TrueType outlines, EM units per em
+  tiny-dense.ttf         the ideographs' glyph of 10,001 points in one place, more than a glyph may have
   tiny.otf               compact outlines with a local subroutine
   tiny-cid.otf           the same, keyed by CID with one font dictionary
   tiny-no-dictionaries.otf   keyed by CID with none, which is damaged"""
@@ -55,11 +56,20 @@ def simple_glyph(points):
     return glyph + b"\0" * (len(glyph) % 2)
 
 
-def truetype(em):
+def dense_glyph(count):
+    # Every flag on the curve, with both coordinates the same as the last: flags that repeat, and no coordinates.
+    glyph = struct.pack(">hhhhhHH", 1, 0, 0, 0, 0, count - 1, 0)
+    while count > 0:
+        glyph += bytes([0x39, min(count, 256) - 1])
+        count -= 256
+    return glyph + b"\0" * (len(glyph) % 2)
+
+
+def truetype(em, dense=False):
     side = em * 6 // 10
     square = [(0, 0, 1), (side, 0, 1), (side, side, 1), (0, side, 1)]
     notched = [(0, 0, 1), (side, 0, 1), (side, side, 1), (side // 2, side // 2, 0), (0, side, 1)]
-    glyphs = [b"", simple_glyph(square), simple_glyph(notched)]
+    glyphs = [b"", simple_glyph(square), dense_glyph(10001) if dense else simple_glyph(notched)]
     offsets = [0]
     for glyph in glyphs:
         offsets.append(offsets[-1] + len(glyph))
@@ -130,6 +140,7 @@ def compact(dictionaries):
 def main():
     os.makedirs(FOLDER, exist_ok=True)
     files = {f"tiny-{em}.ttf": truetype(em) for em in (1000, 2000, 16384)}
+    files["tiny-dense.ttf"] = truetype(1000, dense=True)
     files.update({"tiny.otf": compact(None), "tiny-cid.otf": compact(1), "tiny-no-dictionaries.otf": compact(0)})
     for name, data in files.items():
         with open(os.path.join(FOLDER, name), "wb") as file:

@@ -351,13 +351,18 @@ TEST(Pdf, DrawsFontsOfAnySizeOfEm) {
     }
 }
 
+// One without its font dictionaries, and one whose glyph has more points than any character needs.
 TEST(Pdf, AsksTheNextFontWhenOneIsDamaged) {
-    const engine::OutlineFont damaged = Fixture(u"tiny-no-dictionaries.otf");
     const engine::OutlineFont whole = Fixture(u"tiny-1000.ttf");
-    PdfDocument pdf({&damaged, &whole});
-    pdf.beginPage(200, 60);
-    pdf.write({10, 10, 180, 40}, u"A\u4E2D", {24, false, 0});
-    EXPECT_THAT(PdfReader(pdf.bytes(u"Damaged")).text(), HasSubstr("A中"));
+    for (const char16_t* name : {u"tiny-no-dictionaries.otf", u"tiny-dense.ttf"}) {
+        const engine::OutlineFont damaged = Fixture(name);
+        PdfDocument pdf({&damaged, &whole});
+        pdf.beginPage(200, 60);
+        pdf.write({10, 10, 180, 40}, u"\u4E2D", {24, false, 0});
+        const PdfReader reader(pdf.bytes(u"Damaged"));
+        EXPECT_THAT(reader.text(), HasSubstr("中")) << ToUtf8(name);
+        EXPECT_GT(reader.ink(), 100) << ToUtf8(name);
+    }
 }
 
 TEST(Pdf, DrawsNothingForASoftHyphenAndAnEmForTheIdeographicSpace) {
