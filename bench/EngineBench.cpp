@@ -1,5 +1,6 @@
 // What a page and a load of a large report cost, set against a small one.
 #include <fstream>
+#include <random>
 
 #include <malloc.h>
 
@@ -96,6 +97,43 @@ void PdfOfAsianNamesOverLatin(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(PdfOf(kAsian).size()) / static_cast<double>(PdfOf(kLatin).size());
 }
 BENCHMARK(PdfOfAsianNamesOverLatin);
+
+// Twenty pages of 50 rows of four cells, as many as an export of the small report draws.
+std::string PdfOfPages(const std::function<String(std::minstd_rand&)>& cell) {
+    std::minstd_rand random;
+    PdfDocument pdf;
+    for (int page = 0; page < 20; ++page) {
+        pdf.beginPage(800, 1100);
+        for (int row = 0; row < 50; ++row) {
+            for (int column = 0; column < 4; ++column)
+                pdf.write({20 + 190 * column, 40 + 20 * row, 180, 20}, cell(random), {});
+        }
+    }
+    return pdf.bytes(u"Pages");
+}
+
+String LatinCell(std::minstd_rand& random) { return u"SO-" + ToString(random() % 10000000) + u" Z\u00FCrich"; }
+
+// Six of the 20,902 ideographs of the first block, at random: few of them come twice.
+String IdeographCell(std::minstd_rand& random) {
+    String cell;
+    for (int i = 0; i < 6; ++i) cell += static_cast<char16_t>(0x4E00 + random() % 0x51A6);
+    return cell;
+}
+
+// The time and size of the ideographs against the Latin pages, and the Latin pages' own.
+void PdfPagesOfIdeographsOverLatin(benchmark::State& state) {
+    for (const FallbackFont* font : FallbackFonts(false)) font->get();
+    const auto latin = [] { return PdfOfPages(LatinCell); };
+    const auto ideographs = [] { return PdfOfPages(IdeographCell); };
+    ReportRatio(
+        state, [&] { benchmark::DoNotOptimize(latin()); }, [&] { benchmark::DoNotOptimize(ideographs()); });
+    const double latinBytes = static_cast<double>(latin().size());
+    state.counters["bytes"] = static_cast<double>(ideographs().size()) / latinBytes;
+    state.counters["latin KB"] = latinBytes / 1000;
+    state.counters["latin ms"] = SecondsOf([&] { benchmark::DoNotOptimize(latin()); }) * 1000;
+}
+BENCHMARK(PdfPagesOfIdeographsOverLatin)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvelline::engine

@@ -2,13 +2,13 @@
 
 # The fonts are those from which a PDF draws what Helvetica lacks.
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config libssl-dev libpugixml-dev nlohmann-json3-dev libstb-dev
-    libcpp-httplib-dev duktape-dev libcli11-dev fonts-liberation fonts-noto-cjk)
-NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils)
+    libcpp-httplib-dev duktape-dev libcli11-dev zlib1g-dev fonts-liberation fonts-noto-cjk)
+NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils qpdf)
 BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" ccache chromium libgtest-dev libgmock-dev poppler-utils)
 NODE_PACKAGES=(nodejs npm)  # unless Node.js came from elsewhere
 # The sample pages' comparison also builds the development server.
 WINDOWS_PACKAGES=("${RUN_PACKAGES[@]}" ccache libgtest-dev libgmock-dev googletest g++-mingw-w64-i686-posix
-    g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 wine32:i386)
+    g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev libwine-dev wine wine64 wine32:i386)
 FUZZ_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev)
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 IMAGE_PACKAGES=(python3-pil fonts-liberation fonts-noto-cjk)  # for tools/draw_images.py

@@ -102,7 +102,8 @@ struct OutlineFont::Compact {
     std::string_view fontSelection;       // empty when there is one font dictionary
 
     const Index& localSubroutinesOf(uint32_t glyph) const {
-        if (fontSelection.empty()) return localSubroutines.at(0);
+        if (localSubroutines.empty()) throw FontDamaged();
+        if (fontSelection.empty()) return localSubroutines.front();
         uint32_t dictionary = 0;
         if (U8(fontSelection, 0) == 0) {
             dictionary = U8(fontSelection, 1 + glyph);

@@ -30,7 +30,7 @@ const OutlineFont* FallbackFont::get() const {
         if (!path || Failed(ReadWholeFile(*path, bytes))) return;
         try {
             font_ = std::make_unique<const OutlineFont>(std::move(bytes), 0);
-        } catch (const FontDamaged&) {
+        } catch (const std::exception&) {  // a damaged file, however it shows
         }
     });
     return font_.get();

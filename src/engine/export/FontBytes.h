@@ -24,9 +24,12 @@ inline uint32_t U16(std::string_view bytes, size_t at) { return Unsigned(bytes, 
 inline uint32_t U32(std::string_view bytes, size_t at) { return Unsigned(bytes, at, 4); }
 inline int S16(std::string_view bytes, size_t at) { return static_cast<int16_t>(U16(bytes, at)); }
 
-// Writes an outline as PDF path operators, in whole units of the font, and keeps its bounds.
+// Writes an outline as PDF path operators, in whole units of the font, and keeps its bounds. A glyph of more points
+// than any character needs is damaged: it could otherwise make megabytes of path.
 class OutlinePen {
 public:
+    static constexpr size_t kMostPoints = 10000;
+
     void moveTo(double x, double y);
     void lineTo(double x, double y);
     void curveTo(double x1, double y1, double x2, double y2, double x3, double y3);
@@ -38,6 +41,7 @@ private:
     void point(double x, double y);
 
     GlyphOutline outline_;
+    size_t points_ = 0;
     bool open_ = false;
     bool empty_ = true;
 };

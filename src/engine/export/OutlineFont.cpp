@@ -1,6 +1,7 @@
 #include "engine/export/OutlineFont.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -134,8 +135,11 @@ void DrawContour(OutlinePen& pen, const std::vector<Point>& points) {
 }  // namespace
 
 void OutlinePen::point(double x, double y) {
-    const int px = static_cast<int>(std::lround(x));
-    const int py = static_cast<int>(std::lround(y));
+    if (++points_ > kMostPoints) throw FontDamaged();
+    // Far beyond any em, and within an int.
+    constexpr double kFarthest = 1 << 24;
+    const int px = static_cast<int>(std::lround(std::clamp(x, -kFarthest, kFarthest)));
+    const int py = static_cast<int>(std::lround(std::clamp(y, -kFarthest, kFarthest)));
     if (empty_) {
         outline_.left = outline_.right = px;
         outline_.bottom = outline_.top = py;
@@ -145,7 +149,12 @@ void OutlinePen::point(double x, double y) {
     outline_.right = std::max(outline_.right, px);
     outline_.bottom = std::min(outline_.bottom, py);
     outline_.top = std::max(outline_.top, py);
-    outline_.path += std::to_string(px) + ' ' + std::to_string(py) + ' ';
+    char text[24];
+    char* end = std::to_chars(text, std::end(text), px).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, std::end(text), py).ptr;
+    *end++ = ' ';
+    outline_.path.append(text, end);
 }
 
 void OutlinePen::moveTo(double x, double y) {

@@ -9,7 +9,7 @@
 
 namespace orvelline::engine {
 
-// A font file that ends early or points outside itself.
+// A font file that ends early, points outside itself or describes more than a glyph can be.
 struct FontDamaged : std::runtime_error {
     FontDamaged() : std::runtime_error("The font file is damaged.") {}
 };

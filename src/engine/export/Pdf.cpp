@@ -1,4 +1,6 @@
 // Draws pages into a PDF as the viewer lays them out.
+#include <functional>
+
 #include "engine/export/Export.h"
 #include "engine/export/PageRows.h"
 #include "engine/export/PdfDocument.h"
@@ -55,22 +57,56 @@ void DrawChart(PdfDocument& pdf, const Chart& chart, int top) {
     }
 }
 
+// Something drawn across the page, which stays whole on one PDF page.
+struct Band {
+    int top;
+    int height;
+    std::function<void()> draw;
+};
+
+// A report page taller than a PDF's page goes on over further ones, each with the margins of a page.
+void DrawBands(PdfDocument& pdf, const Page& page, const std::vector<Band>& bands) {
+    int sheetTop = 0;
+    size_t first = 0;
+    const auto sheet = [&](size_t end, int height) {
+        pdf.beginPage(page.width, height, sheetTop);
+        for (size_t i = first; i < end; ++i) bands[i].draw();
+    };
+    for (size_t i = 1; i < bands.size(); ++i) {
+        if (bands[i].top + bands[i].height + Page::kMargin - sheetTop <= PdfDocument::kMostPageHeight) continue;
+        const Band& last = bands[i - 1];
+        sheet(i, last.top + last.height + Page::kMargin - sheetTop);
+        first = i;
+        sheetTop = bands[i].top - Page::kMargin;
+    }
+    sheet(bands.size(), page.height - sheetTop);
+}
+
 void DrawPage(PdfDocument& pdf, const Page& page) {
-    pdf.beginPage(page.width, page.height);
+    std::vector<Band> bands;
     int top = Page::kMargin;
     for (const Section& section : page.sections) {
         if (section.kind == SectionKind::Chart) {
-            DrawChart(pdf, *section.objects.front().chart, top);
+            bands.push_back(
+                {top, section.height, [&pdf, &section, top] { DrawChart(pdf, *section.objects.front().chart, top); }});
         } else if (section.kind != SectionKind::Links) {
-            const std::vector<Row> rows = RowsOf(page, section);
+            std::vector<Row> rows = RowsOf(page, section);
             const int room = IsTableRow(section.kind) ? section.height : section.height - 2 * kPadding;
             const int height = room / static_cast<int>(rows.size());
-            for (size_t i = 0; i < rows.size(); ++i) DrawRow(pdf, rows[i], top + static_cast<int>(i) * height, height);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const int rowTop = top + static_cast<int>(i) * height;
+                bands.push_back({rowTop, height, [&pdf, row = std::move(rows[i]), rowTop, height] {
+                                     DrawRow(pdf, row, rowTop, height);
+                                 }});
+            }
         }
         top += section.height;
     }
-    pdf.write({Page::kMargin, top, page.width - 2 * Page::kMargin - kPadding, Page::kFooterHeight}, page.footer,
-              {10, false, kFaintInk, Align::Right});
+    bands.push_back({top, Page::kFooterHeight, [&pdf, &page, top] {
+                         pdf.write({Page::kMargin, top, page.width - 2 * Page::kMargin - kPadding, Page::kFooterHeight},
+                                   page.footer, {10, false, kFaintInk, Align::Right});
+                     }});
+    DrawBands(pdf, page, bands);
 }
 
 }  // namespace

@@ -21,46 +21,70 @@ struct TextStyle {
     Align align = Align::Left;
 };
 
+// The advance of a Windows-1252 character in Helvetica, in thousandths of the font's size.
+int HelveticaWidth(unsigned char byte, bool bold);
+
 class PdfDocument {
 public:
-    void beginPage(int width, int height);
+    // The tallest page that readers open: 14,400 points.
+    static constexpr int kMostPageHeight = 19200;
+
+    // Draws from the system's fonts.
+    PdfDocument() = default;
+    // Draws from these fonts alone, in this order, for bold text too.
+    explicit PdfDocument(std::vector<const OutlineFont*> fonts) : fonts_(std::move(fonts)), ownFonts_(true) {}
+
+    // A page that shows what lies from `top` downwards: the lengths given later are measured from above it.
+    void beginPage(int width, int height, int top = 0);
     void fill(const Box& box, uint32_t colour);
-    // On one line in the middle of the box's height, and narrowed where the box is too small.
+    // On one line in the middle of the box's height. A text too wide for the box is narrowed to three quarters of its
+    // width at most, and cut at the box's right edge beyond that.
     void write(const Box& box, StringView text, const TextStyle& style);
 
     std::string bytes(StringView title) const;
 
 private:
+    class Compressor;
     struct Sheet {
         int width;
         int height;
+        int top;
         std::string content;
     };
     struct Glyph {
-        char32_t character;  // the first that it stood for
+        uint32_t id;
         int advance;
         GlyphOutline outline;
     };
-    // A font of the file that holds up to 255 glyphs of one system font, with codes from 1 in the order of first use.
+    // A font of the file that holds up to 254 characters of one system font, with codes from 1 in the order of first
+    // use. Each character has a code of its own, so that a reader copies it as it is, though characters that the
+    // font draws alike share the glyph.
     struct GlyphFont {
         const OutlineFont* font;
         std::vector<Glyph> glyphs;
+        std::vector<std::pair<char32_t, size_t>> codes;  // the character, and the index of its glyph
     };
-    // Text in one font: -1 for Helvetica, else an index of glyphFonts_.
-    struct Run {
+    // A character as drawn: in Helvetica (font -1) or a glyph font, and how far it moves on, in thousandths of the
+    // size, which can be more than the font's own advance (`shown`).
+    struct Letter {
         int font;
-        std::string codes;
-        double thousandths;  // its width, in thousandths of the font's size
+        char code;
+        double advance;
+        double shown;
     };
 
-    std::vector<Run> runsOf(StringView text, bool bold);
-    // Nothing when no system font has the character.
+    std::vector<Letter> lettersOf(StringView text, bool bold);
+    // Nothing when no font has the character.
     std::optional<std::pair<int, char>> codeOf(char32_t c, bool bold);
-    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects) const;
+    std::optional<std::pair<int, char>> codeIn(const OutlineFont* font, char32_t c);
+    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects, Compressor& text,
+                                 Compressor& outlines) const;
 
+    std::vector<const OutlineFont*> fonts_;
+    bool ownFonts_ = false;
     std::vector<Sheet> sheets_;
     std::vector<GlyphFont> glyphFonts_;
-    std::map<std::pair<const OutlineFont*, uint32_t>, std::pair<int, char>> codes_;
+    std::map<std::pair<const OutlineFont*, char32_t>, std::pair<int, char>> codes_;
 };
 
 }  // namespace orvelline::engine

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "PdfFile.h"
 #include "contracts/ReportSource.h"
 #include "harness/Expect.h"
 #include "harness/Servers.h"
@@ -62,7 +63,8 @@ TEST_F(Export, KeepsEveryTextAText) {
         {ExportFormat::Text, "\xE9?  ?"},
     };
     for (const auto& each : cases) {
-        EXPECT_THAT(file(each.format), HasSubstr(each.expected));
+        EXPECT_THAT(each.format == ExportFormat::Pdf ? Inflated(file(each.format)) : file(each.format),
+                    HasSubstr(each.expected));
         EXPECT_THAT(file(each.format), Not(HasSubstr("hidden")));
     }
     EXPECT_THAT(file(ExportFormat::Text, u"ja-JP"), HasSubstr("\x93\xFA"));
