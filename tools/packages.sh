@@ -2,7 +2,7 @@
 
 # The fonts are those from which a PDF draws what Helvetica lacks.
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config libssl-dev libpugixml-dev nlohmann-json3-dev libstb-dev
-    libcpp-httplib-dev duktape-dev libcli11-dev zlib1g-dev fonts-liberation fonts-noto-cjk)
+    libcpp-httplib-dev duktape-dev libcli11-dev zlib1g-dev fonts-liberation fonts-dejavu-core fonts-noto-cjk)
 NATIVE_PACKAGES=("${RUN_PACKAGES[@]}" ccache mold libgtest-dev libgmock-dev clang-format clang-tidy poppler-utils qpdf)
 BROWSER_PACKAGES=("${RUN_PACKAGES[@]}" ccache chromium libgtest-dev libgmock-dev poppler-utils)
 NODE_PACKAGES=(nodejs npm)  # unless Node.js came from elsewhere
