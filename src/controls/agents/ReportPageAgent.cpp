@@ -1,6 +1,8 @@
 // The page agent's position in the report, and the requests that find a new one.
 #include "controls/agents/ReportPageAgent.h"
 
+#include <algorithm>
+
 #include "support/ComCall.h"
 #include "support/SetAside.h"
 
@@ -122,8 +124,9 @@ Bstr ReportPageAgent::getPromptingContext() const {
 
 int32_t ReportPageAgent::getPageNumber() const { return Get(pageRequestContext_, &IPageRequestContext::getPageNumber); }
 
+// Pages count from 1, and a number below that, from a script or an old view state, means the first.
 void ReportPageAgent::setPageNumber(int32_t page) {
-    Call(pageRequestContext_, &IPageRequestContext::putPageNumber, page);
+    Call(pageRequestContext_, &IPageRequestContext::putPageNumber, std::max(page, 1));
 }
 
 int32_t ReportPageAgent::getLastPageNumber() {
