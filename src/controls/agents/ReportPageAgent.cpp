@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "support/ComCall.h"
-#include "support/SetAside.h"
 
 namespace orvelline {
 namespace {
@@ -67,7 +66,11 @@ void ReportPageAgent::clearRequestCache() {
     pageSize_ = {};
 }
 
-std::function<void()> ReportPageAgent::setAsideRequestCache() { return SetAside(pageObjects_, groupTree_, pageSize_); }
+// The position, the view and the report state all live in the page request context.
+std::function<void()> ReportPageAgent::setAside() {
+    return KeepWholeAside(
+        *this, [this] { pageRequestContext_ = Get(pageRequestContext_, &IPageRequestContext::Clone, true); });
+}
 
 void ReportPageAgent::dropPreparedObjects() {
     clearLastPageNumber();

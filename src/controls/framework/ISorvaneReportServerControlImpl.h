@@ -28,7 +28,29 @@ struct Navigation {
     String objectName;
 };
 
-class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl {
+// What a report control adds to what every control holds.
+struct ReportServerControlFields {
+    bool enableLogonPrompt_ = false;
+    bool enableParameterPrompt_ = false;
+    bool reuseParameterValuesOnRefresh_ = false;
+    String styleSheetFileName_ = u"default.css";
+    bool needsLogonPrompt_ = false;
+    bool needsParameterPrompt_ = false;
+
+    std::vector<QueuedAction> actionStack_;
+    Bag propertyTable_;
+    ComPtr<IParameterFields> userParameters_;
+    ComPtr<IConnectionInfos> userLogons_;
+    bool viewStateLoaded_ = false;
+    // The visitor has left the page's report for another. It travels in the view state from then on.
+    bool reportSourceChanged_ = false;
+    // The last navigation, kept while a prompt holds it up.
+    Navigation pending_;
+    bool logonRetryDone_ = false;
+    bool parameterRetryDone_ = false;
+};
+
+class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl, protected ReportServerControlFields {
 public:
     // The members of ISorvaneReportServerControl, which a class's own table extends.
     static const DispatchTable& ReportServerControlMembers();
@@ -100,13 +122,6 @@ protected:
     ComPtr<IConnectionInfos> resetLogOnInfos();
     ComPtr<IParameterFields> resetParameterFields();
 
-    bool enableLogonPrompt_ = false;
-    bool enableParameterPrompt_ = false;
-    bool reuseParameterValuesOnRefresh_ = false;
-    String styleSheetFileName_ = u"default.css";
-    bool needsLogonPrompt_ = false;
-    bool needsParameterPrompt_ = false;
-
 private:
     // How a navigation that names a report gets to it.
     enum class SourceSwitch { Announced, Silent, AlreadyMade };
@@ -132,17 +147,6 @@ private:
     Bstr promptMarkup(IPromptRenderer& renderer, StringView argument, IUnknown* collection) const;
 
     ConnectionPoint* events_ = nullptr;
-    std::vector<QueuedAction> actionStack_;
-    Bag propertyTable_;
-    ComPtr<IParameterFields> userParameters_;
-    ComPtr<IConnectionInfos> userLogons_;
-    bool viewStateLoaded_ = false;
-    // The visitor has left the page's report for another. It travels in the view state from then on.
-    bool reportSourceChanged_ = false;
-    // The last navigation, kept while a prompt holds it up.
-    Navigation pending_;
-    bool logonRetryDone_ = false;
-    bool parameterRetryDone_ = false;
 };
 
 }  // namespace orvelline

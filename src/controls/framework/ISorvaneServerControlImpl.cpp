@@ -81,6 +81,8 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
         if (outer) outer();
     });
     try {
+        // The request inside begins as one after a finished request would, from what the control holds.
+        if (outer) endRequest();
         beginRequest(request, response, session);
         initReportAgent();
         loadViewState(ignoreViewStateOnLoad_ ? Bag() : takePostedViewState());
