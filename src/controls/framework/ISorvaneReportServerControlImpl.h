@@ -48,6 +48,8 @@ struct ReportServerControlFields {
     Navigation pending_;
     bool logonRetryDone_ = false;
     bool parameterRetryDone_ = false;
+    // What the report said of the answers that it refused.
+    String refusalMessage_;
 };
 
 class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl, protected ReportServerControlFields {
@@ -120,7 +122,9 @@ protected:
     // These drop the answers of earlier prompts, leave the page's own values, and give the result; null when the
     // report has nothing of the kind.
     ComPtr<IConnectionInfos> resetLogOnInfos();
-    ComPtr<IParameterFields> resetParameterFields();
+    // When a report refuses the answers, only those that it must refuse are dropped: a date answer that was no date.
+    // The refusal is then shown with the prompt that asks for them again.
+    ComPtr<IParameterFields> resetParameterFields(const _com_error* refusal = nullptr);
 
 private:
     // How a navigation that names a report gets to it.
