@@ -89,9 +89,7 @@ public:
     virtual void clearRequestCache();
     // Puts a copy of the whole agent aside while another request runs, and hands back what gives the copy back. The
     // other request goes on from the agent as it stands, on copies of what a request changes in place.
-    virtual std::function<void()> setAside() {
-        return KeepWholeAside(*this, [] {});
-    }
+    virtual std::function<void()> setAside();
 
 protected:
     // Only whole, by setAside.
