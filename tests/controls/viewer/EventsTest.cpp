@@ -104,9 +104,14 @@ std::string Comparable(const std::string& page) {
 TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
     const char* outers[] = {"tb=next", "brch=2&gnpath=/Europe&drillname=Europe", "grp=2&drillname=Europe",
                             "navbookmark=&name=Item&uri=stock"};
-    // Null for a first visit, without a view state.
-    const char* inners[] = {nullptr, "tb=last", "brch=1&drillname=Americas", "navbookmark=&name=Item&uri=stock",
-                            "tb=tglgrptree"};
+    const struct {
+        const char* argument;  // Null for a first visit, without a view state.
+        bool asContent;        // Through GetHtmlContent, which makes the page's own markup.
+    } inners[] = {{nullptr, false},
+                  {"tb=last", false},
+                  {"brch=1&drillname=Americas", false},
+                  {"navbookmark=&name=Item&uri=stock", false},
+                  {"tb=tglgrptree", true}};
     const struct {
         ViewerEvent event;
         const char16_t* item;  // Of the view-item events: the one that asks.
@@ -124,7 +129,7 @@ TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
         alone.post(outer);
         const std::string expected = Comparable(alone.html());
         const std::string expectedNext = Comparable(alone.post("tb=next").html());
-        for (const char* inner : inners) {
+        for (const auto& [inner, asContent] : inners) {
             for (const auto& moment : moments) {
                 SCOPED_TRACE(std::string(outer) + " around " + (inner ? inner : "a first visit") + " in event " +
                              std::to_string(static_cast<int>(moment.event)) +
@@ -139,10 +144,13 @@ TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
                                if (inner) asking.form = EventForm("SorvaneViewer", inner, posted);
                                const Exchange again(asking);
                                const ComPtr<Viewer> viewer = visit.viewer();
-                               EXPECT_EQ(viewer->ProcessHttpRequest(again.request(), again.response(),
-                                                                    again.sessionArgument()),
+                               Bstr content;
+                               EXPECT_EQ(asContent ? viewer->GetHtmlContent(again.request(), again.response(),
+                                                                            again.sessionArgument(), content.put())
+                                                   : viewer->ProcessHttpRequest(again.request(), again.response(),
+                                                                                again.sessionArgument()),
                                          S_OK);
-                               EXPECT_THAT(again.body(), HasSubstr("</FORM>"));
+                               EXPECT_THAT(asContent ? ToUtf8(content) : again.body(), HasSubstr("</FORM>"));
                            }));
                 if (!asked) continue;
                 EXPECT_EQ(Comparable(visit.html()), expected);
