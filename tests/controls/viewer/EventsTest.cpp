@@ -106,7 +106,7 @@ TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
                             "navbookmark=&name=Item&uri=stock"};
     const struct {
         const char* argument;  // Null for a first visit, without a view state.
-        bool asContent;        // Through GetHtmlContent, which makes the page's own markup.
+        bool asContent;        // Through GetHtmlContent, whose markup the page places itself.
     } inners[] = {{nullptr, false},
                   {"tb=last", false},
                   {"brch=1&drillname=Americas", false},
