@@ -45,6 +45,11 @@ std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& f
     return form;
 }
 
+std::string EventForm(const std::string& target, const std::string& argument, const std::string& viewState) {
+    return EncodeForm(
+        {{"SorvaneEventArgument", argument}, {"SorvaneViewState", viewState}, {"SorvaneEventTarget", target}});
+}
+
 Exchange::Exchange(const Asking& asking)
     : request_(Make<host::Request>(DataOf(asking))),
       response_(Make<host::Response>()),

@@ -28,6 +28,8 @@ struct Asking {
 
 // As a browser encodes a form or a query.
 std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
+// The form of a post-back of an event to the control of that name, from a page with that view state.
+std::string EventForm(const std::string& target, const std::string& argument, const std::string& viewState);
 
 class Exchange {
 public:

@@ -1,4 +1,6 @@
 // The page agent's position in the view state. Pages that users hold carry these keys, so they do not change.
+#include <algorithm>
+
 #include "controls/agents/ReportPageAgent.h"
 #include "support/ComCall.h"
 
@@ -53,7 +55,7 @@ void SaveSubreport(const ComPtr<Subreport>& subreport, const Bag& bag) {
 ComPtr<Subreport> LoadSubreport(const Bag& bag, ComPtr<Subreport> subreport) {
     if (!subreport) subreport = Create(coclass::SubreportRequestContext);
     if (bag.contains(kSubreportName)) Call(subreport, &Subreport::putSubreportName, bag.getString(kSubreportName));
-    Call(subreport, &Subreport::putPageNumber, bag.getLong(kPageNumber, 1));
+    Call(subreport, &Subreport::putPageNumber, std::max(bag.getLong(kPageNumber, 1), 1));
     Call(subreport, &Subreport::putXPosition, bag.getLong(kPositionX));
     Call(subreport, &Subreport::putYPosition, bag.getLong(kPositionY));
     if (const Bag group = bag.getBag(kContainingGroup)) {

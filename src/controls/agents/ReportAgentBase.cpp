@@ -86,6 +86,15 @@ void ReportAgentBase::setLocaleName(StringView name) {
     resetReportSource();
 }
 
+// The report state lives in the request context, which only a page request context can copy: it carries one.
+std::function<void()> ReportAgentBase::setAside() {
+    return KeepWholeAside(*this, [this] {
+        const auto carrier = Create(coclass::PageRequestContext);
+        Call(carrier, &IPageRequestContext::putRequestContext, requestContext_);
+        requestContext_ = Get(Get(carrier, &IPageRequestContext::Clone, true), &IPageRequestContext::getRequestContext);
+    });
+}
+
 ComPtr<IUnknown> ReportAgentBase::getRequestContext() const { return Query<IUnknown>(requestContext_); }
 
 void ReportAgentBase::setRequestContext(IUnknown* context) {

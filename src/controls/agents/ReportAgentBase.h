@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,6 @@ namespace orvelline {
 class ReportAgentBase {
 public:
     ReportAgentBase();
-    ReportAgentBase(const ReportAgentBase&) = delete;
-    ReportAgentBase& operator=(const ReportAgentBase&) = delete;
     virtual ~ReportAgentBase() = default;
 
     // Made by the factory at the first need, unless the page gave a report source itself.
@@ -88,12 +87,24 @@ public:
     virtual bool isPageAgent() const { return false; }
     // Drops what belongs to one request.
     virtual void clearRequestCache();
-    // Puts aside what one request prepared while another request runs, and hands back what brings it back.
-    virtual std::function<void()> setAsideRequestCache() {
-        return [] {};
-    }
+    // Puts a copy of the whole agent aside while another request runs, and hands back what gives the copy back. The
+    // other request goes on from the agent as it stands, on copies of what a request changes in place.
+    virtual std::function<void()> setAside();
 
 protected:
+    // Only whole, by setAside.
+    ReportAgentBase(const ReportAgentBase&) = default;
+    ReportAgentBase& operator=(const ReportAgentBase&) = default;
+
+    // The body of setAside for each kind of agent. The copy keeps the very objects that the agent held, and the agent
+    // takes copies of those that a request changes in place.
+    template <class Agent, class CopyInPlaceObjects>
+    static std::function<void()> KeepWholeAside(Agent& agent, CopyInPlaceObjects copyInPlaceObjects) {
+        const std::shared_ptr<const Agent> held(new Agent(agent));
+        copyInPlaceObjects();
+        return [held, &agent] { agent = *held; };
+    }
+
     // The subreport whose connections a prompt asks for; empty for the main report.
     virtual Bstr getPromptingContext() const { return {}; }
     LCID getLocaleId() const { return localeId_; }

@@ -1,8 +1,9 @@
 // The page agent's position in the report, and the requests that find a new one.
 #include "controls/agents/ReportPageAgent.h"
 
+#include <algorithm>
+
 #include "support/ComCall.h"
-#include "support/SetAside.h"
 
 namespace orvelline {
 namespace {
@@ -65,7 +66,11 @@ void ReportPageAgent::clearRequestCache() {
     pageSize_ = {};
 }
 
-std::function<void()> ReportPageAgent::setAsideRequestCache() { return SetAside(pageObjects_, groupTree_, pageSize_); }
+// The position, the view and the report state all live in the page request context.
+std::function<void()> ReportPageAgent::setAside() {
+    return KeepWholeAside(
+        *this, [this] { pageRequestContext_ = Get(pageRequestContext_, &IPageRequestContext::Clone, true); });
+}
 
 void ReportPageAgent::dropPreparedObjects() {
     clearLastPageNumber();
@@ -122,8 +127,9 @@ Bstr ReportPageAgent::getPromptingContext() const {
 
 int32_t ReportPageAgent::getPageNumber() const { return Get(pageRequestContext_, &IPageRequestContext::getPageNumber); }
 
+// Pages count from 1, and a number below that, from a script or an old view state, means the first.
 void ReportPageAgent::setPageNumber(int32_t page) {
-    Call(pageRequestContext_, &IPageRequestContext::putPageNumber, page);
+    Call(pageRequestContext_, &IPageRequestContext::putPageNumber, std::max(page, 1));
 }
 
 int32_t ReportPageAgent::getLastPageNumber() {

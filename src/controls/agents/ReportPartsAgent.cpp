@@ -46,6 +46,15 @@ void ReportPartsAgent::clearRequestCache() {
     resetRequestContext();
 }
 
+// The parts and their page live in the request context.
+std::function<void()> ReportPartsAgent::setAside() {
+    return KeepWholeAside(*this, [this] {
+        if (partRequestContext_) {
+            partRequestContext_ = Get(partRequestContext_, &IReportPartRequestContext::Clone, true);
+        }
+    });
+}
+
 ComPtr<IUnknown> ReportPartsAgent::getRequestContext() const { return Query<IUnknown>(partRequestContext_); }
 
 void ReportPartsAgent::setRequestContext(IUnknown* context) {

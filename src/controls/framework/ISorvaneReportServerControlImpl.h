@@ -28,7 +28,31 @@ struct Navigation {
     String objectName;
 };
 
-class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl {
+// What a report control adds to what every control holds.
+struct ReportServerControlFields {
+    bool enableLogonPrompt_ = false;
+    bool enableParameterPrompt_ = false;
+    bool reuseParameterValuesOnRefresh_ = false;
+    String styleSheetFileName_ = u"default.css";
+    bool needsLogonPrompt_ = false;
+    bool needsParameterPrompt_ = false;
+
+    std::vector<QueuedAction> actionStack_;
+    Bag propertyTable_;
+    ComPtr<IParameterFields> userParameters_;
+    ComPtr<IConnectionInfos> userLogons_;
+    bool viewStateLoaded_ = false;
+    // The visitor has left the page's report for another. It travels in the view state from then on.
+    bool reportSourceChanged_ = false;
+    // The last navigation, kept while a prompt holds it up.
+    Navigation pending_;
+    bool logonRetryDone_ = false;
+    bool parameterRetryDone_ = false;
+    // What the report said of the answers that it refused.
+    String refusalMessage_;
+};
+
+class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl, protected ReportServerControlFields {
 public:
     // The members of ISorvaneReportServerControl, which a class's own table extends.
     static const DispatchTable& ReportServerControlMembers();
@@ -98,14 +122,9 @@ protected:
     // These drop the answers of earlier prompts, leave the page's own values, and give the result; null when the
     // report has nothing of the kind.
     ComPtr<IConnectionInfos> resetLogOnInfos();
-    ComPtr<IParameterFields> resetParameterFields();
-
-    bool enableLogonPrompt_ = false;
-    bool enableParameterPrompt_ = false;
-    bool reuseParameterValuesOnRefresh_ = false;
-    String styleSheetFileName_ = u"default.css";
-    bool needsLogonPrompt_ = false;
-    bool needsParameterPrompt_ = false;
+    // When a report refuses the answers, only those that it must refuse are dropped: a date answer that was no date.
+    // The refusal is then shown with the prompt that asks for them again.
+    ComPtr<IParameterFields> resetParameterFields(const _com_error* refusal = nullptr);
 
 private:
     // How a navigation that names a report gets to it.
@@ -132,17 +151,6 @@ private:
     Bstr promptMarkup(IPromptRenderer& renderer, StringView argument, IUnknown* collection) const;
 
     ConnectionPoint* events_ = nullptr;
-    std::vector<QueuedAction> actionStack_;
-    Bag propertyTable_;
-    ComPtr<IParameterFields> userParameters_;
-    ComPtr<IConnectionInfos> userLogons_;
-    bool viewStateLoaded_ = false;
-    // The visitor has left the page's report for another. It travels in the view state from then on.
-    bool reportSourceChanged_ = false;
-    // The last navigation, kept while a prompt holds it up.
-    Navigation pending_;
-    bool logonRetryDone_ = false;
-    bool parameterRetryDone_ = false;
 };
 
 }  // namespace orvelline

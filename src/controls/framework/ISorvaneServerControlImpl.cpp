@@ -65,7 +65,6 @@ void ISorvaneServerControlImpl::processHttpRequest(IDispatch& request, IDispatch
 Bstr ISorvaneServerControlImpl::getHtmlContent(IDispatch& request, IDispatch& response, const VARIANT& session) {
     const auto writer =
         Create(Coclass<IHtmlTextWriter>{coclass::SorvaneHTMLTextWriter.clsid, u"CLSID_SorvaneHTMLTextWriter"});
-    isOwnPage_ = false;
     runRequest(request, response, session, writer.get());
     return Get(writer, &IHtmlTextWriter::getText);
 }
@@ -80,6 +79,10 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
         if (outer) outer();
     });
     try {
+        // The request inside begins as one after a finished request would, from what the control holds.
+        if (outer) endRequest();
+        // Markup for the page to place is no page of its own.
+        if (externalWriter) isOwnPage_ = false;
         beginRequest(request, response, session);
         initReportAgent();
         loadViewState(ignoreViewStateOnLoad_ ? Bag() : takePostedViewState());

@@ -16,10 +16,37 @@
 
 namespace orvelline {
 
-class ISorvaneServerControlImpl : public EventSource {
-protected:
+// All that a control holds, which a request may change. Each class of control keeps its own share in one such
+// aggregate, so that a request can put the whole of it aside while another runs inside it (see setAsideRequest).
+struct ServerControlFields {
     static constexpr char16_t kDefaultName[] = u"SorvaneViewer";
 
+    String name_ = kDefaultName;
+    Bstr uri_;
+    String viewState_;
+    Bstr pendingViewState_;  // An empty text is a view state too: it hides the posted one.
+    LCID lcid_ = LOCALE_USER_DEFAULT;
+    String languageName_ = u"en-US";
+    bool isOwnPage_ = false;
+    bool isOwnForm_ = true;
+    bool ignoreViewStateOnLoad_ = false;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    int32_t top_ = 0;
+    int32_t left_ = 0;
+
+    ComPtr<IRequest> request_;
+    ComPtr<IResponse> response_;
+    ComPtr<ISessionObject> session_;
+    ComPtr<IRenderDevice> deviceInfo_;
+    // Set by a step that has written the whole response itself. No view state is saved then, and no page written.
+    bool responseFinished_ = false;
+    String imageDirectory_;
+    std::optional<bool> encodesHtml_;
+};
+
+class ISorvaneServerControlImpl : public EventSource, protected ServerControlFields {
+protected:
     // The steps of a request, in the order in which they run.
     virtual void initReportAgent() = 0;
     // The bag is null on a first visit, and when the view state is ignored.
@@ -40,12 +67,13 @@ protected:
     virtual void abandonRequest();
     // After every request, failed or not: drops what would mislead the next one.
     virtual void clearRequestFlags() { responseFinished_ = false; }
-    // An event sink may start another request of the control while one runs. What the running one holds is put aside
-    // for that long, and the step hands back what puts it back. A class adds what it keeps for one request.
+    // An event sink may start another request of the control while one runs. The running one puts aside a copy of all
+    // that the control holds, and the step hands back what puts the copy back, so that the running request goes on as
+    // though the other had not been. A class adds its own fields, and its agent, whole. The other request then begins
+    // from what the control holds, as a request after a finished one would.
     using Resume = std::function<void()>;
     virtual Resume setAsideRequest() {
-        return SetAside(request_, response_, session_, deviceInfo_, deviceAdaptor_, lcid_, languageName_,
-                        responseFinished_);
+        return KeepAside(SetAside(deviceAdaptor_), static_cast<ServerControlFields&>(*this));
     }
 
     void processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
@@ -75,26 +103,6 @@ protected:
     const String& getImageDirectory();
     bool getEncodeHTMLForSingleLineFieldObjects();
 
-    String name_ = kDefaultName;
-    Bstr uri_;
-    String viewState_;
-    Bstr pendingViewState_;  // An empty text is a view state too: it hides the posted one.
-    LCID lcid_ = LOCALE_USER_DEFAULT;
-    String languageName_ = u"en-US";
-    bool isOwnPage_ = false;
-    bool isOwnForm_ = true;
-    bool ignoreViewStateOnLoad_ = false;
-    int32_t width_ = 0;
-    int32_t height_ = 0;
-    int32_t top_ = 0;
-    int32_t left_ = 0;
-
-    ComPtr<IRequest> request_;
-    ComPtr<IResponse> response_;
-    ComPtr<ISessionObject> session_;
-    // Set by a step that has written the whole response itself. No view state is saved then, and no page written.
-    bool responseFinished_ = false;
-
 private:
     void runRequest(IDispatch& request, IDispatch& response, const VARIANT& session, IHtmlTextWriter* externalWriter);
     void beginRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
@@ -110,10 +118,7 @@ private:
     bool isPosted() const;
     String postedOrWholeQuery(StringView field) const;
 
-    ComPtr<IRenderDevice> deviceInfo_;
     std::unique_ptr<DeviceAdaptor> deviceAdaptor_;
-    String imageDirectory_;
-    std::optional<bool> encodesHtml_;
     bool inRequest_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include "contracts/ReportErrors.h"
 #include "controls/framework/ISorvaneReportServerControlImpl.h"
 #include "controls/framework/UserDefinedValues.h"
+#include "support/DateTimeValue.h"
+#include "support/Escape.h"
 #include "support/Items.h"
 #include "support/PromptFields.h"
 #include "support/PromptValue.h"
@@ -22,6 +24,22 @@ bool LacksValue(const ComPtr<IField>& item) {
     const auto field = TryQuery<IParameterField>(item);
     const auto values = field ? Get(field, &IParameterField::getCurrentValues) : nullptr;
     return !values || Get(values, &IParameterValues::get_Count) == 0;
+}
+
+// A date answer that names no date is read as the invalid date, which no report takes.
+bool IsNoDate(const Variant& value) { return value.type() == VT_DATE && !DateTimeValue(value.toDouble()).isValid(); }
+
+bool HoldsNoDate(const ComPtr<IField>& item) {
+    const auto field = TryQuery<IParameterField>(item);
+    const auto values = field ? Get(field, &IParameterField::getCurrentValues) : nullptr;
+    if (!values) return false;
+    return std::ranges::any_of(Items(*values), [](const ComPtr<IParameterValue>& value) {
+        if (const auto range = TryQuery<IRangeValue>(value)) {
+            return IsNoDate(Get(range, &IRangeValue::getStartValue)) || IsNoDate(Get(range, &IRangeValue::getEndValue));
+        }
+        const auto discrete = TryQuery<IDiscreteValue>(value);
+        return discrete && IsNoDate(Get(discrete, &IDiscreteValue::getValue));
+    });
 }
 
 void AddAnswer(IParameterField& field, const String& answer, LCID locale) {
@@ -49,7 +67,7 @@ void ISorvaneReportServerControlImpl::checkPrompting(const _com_error& error) {
     needsParameterPrompt_ = false;
     bool mayRetry = false;
     if (IsParameterError(error.Error())) {
-        if (const auto fields = resetParameterFields()) {
+        if (const auto fields = resetParameterFields(&error)) {
             needsParameterPrompt_ = isParameterPromptRequired(*fields);
             if (needsParameterPrompt_) return;
             mayRetry = !std::exchange(parameterRetryDone_, true);
@@ -83,16 +101,18 @@ ComPtr<IConnectionInfos> ISorvaneReportServerControlImpl::resetLogOnInfos() {
     return logons;
 }
 
-ComPtr<IParameterFields> ISorvaneReportServerControlImpl::resetParameterFields() {
+ComPtr<IParameterFields> ISorvaneReportServerControlImpl::resetParameterFields(const _com_error* refusal) {
     const auto current = getParameterFields();
     if (!current) return nullptr;
     auto fields = Get(current, &IParameterFields::Clone, true);
     if (!fields) Raise(E_POINTER);
-    for (const auto& item : Items(*fields)) {
-        if (const auto field = TryQuery<IParameterField>(item)) {
-            Call(field, &IParameterField::putCurrentValues, nullptr);
-        }
+    const auto items = Items(*fields);
+    const bool dropsSome = refusal && std::ranges::any_of(items, HoldsNoDate);
+    for (const auto& item : items) {
+        const auto field = TryQuery<IParameterField>(item);
+        if (field && (!dropsSome || HoldsNoDate(item))) Call(field, &IParameterField::putCurrentValues, nullptr);
     }
+    if (dropsSome) refusalMessage_ = refusal->Description().str();
     MergeUserDefinedParameters(userParameters_.get(), *fields);
     getReportAgent().setParameterFields(fields.get());
     return fields;
@@ -138,6 +158,9 @@ void ISorvaneReportServerControlImpl::renderParameterPrompt(IHtmlTextWriter& wri
     const auto renderer = Create(coclass::ParameterPromptRenderer);
     Call(Query<IParameterPromptRenderer>(renderer), &IParameterPromptRenderer::put_IsNetscapeBrowser,
          IsNetscape(Get(findDevice(), &IRenderDevice::get_BrowserClass)));
+    if (!refusalMessage_.empty()) {
+        WriteHtml(writer, u"<p class=\"srrefusal\" role=\"alert\">" + EscapeHtml(refusalMessage_) + u"</p>\n");
+    }
     WriteHtml(writer, promptMarkup(*renderer, u"srprompt=param", fields.get()));
     needsParameterPrompt_ = false;
 }

@@ -70,13 +70,12 @@ void ISorvaneReportServerControlImpl::endRequest() {
 }
 
 ISorvaneServerControlImpl::Resume ISorvaneReportServerControlImpl::setAsideRequest() {
-    return [request = ISorvaneServerControlImpl::setAsideRequest(), cache = getReportAgent().setAsideRequestCache(),
-            flags = SetAside(needsLogonPrompt_, needsParameterPrompt_, logonRetryDone_, parameterRetryDone_,
-                             reportSourceChanged_, pending_)] {
-        cache();
-        request();
-        flags();
-    };
+    return KeepAside(
+        [control = ISorvaneServerControlImpl::setAsideRequest(), agent = getReportAgent().setAside()] {
+            agent();
+            control();
+        },
+        static_cast<ReportServerControlFields&>(*this));
 }
 
 void ISorvaneReportServerControlImpl::clearRequestFlags() {
@@ -87,6 +86,7 @@ void ISorvaneReportServerControlImpl::clearRequestFlags() {
     parameterRetryDone_ = false;
     reportSourceChanged_ = false;
     pending_ = {};
+    refusalMessage_.clear();
 }
 
 void ISorvaneReportServerControlImpl::addActionStackEntry(StringView name, Variant parameters) {

@@ -115,4 +115,8 @@ void ISorvaneReportGridViewerImpl::endRequest() {
     pageSize_ = kPageSizeAfterRequest;
 }
 
+ISorvaneServerControlImpl::Resume ISorvaneReportGridViewerImpl::setAsideRequest() {
+    return KeepAside(ISorvaneReportViewerBaseImpl::setAsideRequest(), static_cast<ReportGridViewerFields&>(*this));
+}
+
 }  // namespace orvelline

@@ -9,7 +9,32 @@
 
 namespace orvelline {
 
-class ISorvaneReportGridViewerImpl : public ISorvaneReportViewerBaseImpl {
+// What a grid viewer adds to what a report control holds; its agent holds the rest.
+struct ReportGridViewerFields {
+    ComPtr<IReportDocument> document_;
+    ComPtr<IColumnFormats> columnFormats_;
+    int32_t pageSize_ = 50;
+    double gridToTreeRatio_ = 3.0;
+    bool hasGotoRecordButton_ = true;
+    bool hasToggleGroupTreeButton_ = true;
+    bool hasToggleViewButton_ = true;
+    bool isBestFitGrid_ = true;
+    bool isDisplayGroupTree_ = true;
+    bool isDisplayBottomToolbar_ = true;
+    bool isDisplayTopToolbar_ = true;
+
+    // The user's choice, where isDisplayGroupTree_ is the page's.
+    bool showGroupTree_ = true;
+    // The records of one group, in place of one level of all groups.
+    bool isFlatView_ = false;
+    // The first row of the batch, counted from 0. Never negative.
+    int32_t startRecordNumber_ = 0;
+    // The path along which the tree is open, and that of the group whose rows are shown.
+    String displayGroupPath_;
+    String dataDisplayGroupPath_;
+};
+
+class ISorvaneReportGridViewerImpl : public ISorvaneReportViewerBaseImpl, protected ReportGridViewerFields {
 protected:
     ISorvaneReportGridViewerImpl();
 
@@ -24,24 +49,13 @@ protected:
     Bag saveViewState() override;
     void render(IHtmlTextWriter& writer) override;
     void endRequest() override;
+    Resume setAsideRequest() override;
     // A grid shows its document and no other report, so a posted navigation is undone.
     bool navigateToBookmark(StringView, StringView, StringView) override { return true; }
 
     void queueFlatView(bool isFlat);
     // What is queued, else the view on show.
     bool queuedFlatView();
-
-    ComPtr<IReportDocument> document_;
-    ComPtr<IColumnFormats> columnFormats_;
-    int32_t pageSize_ = 50;
-    double gridToTreeRatio_ = 3.0;
-    bool hasGotoRecordButton_ = true;
-    bool hasToggleGroupTreeButton_ = true;
-    bool hasToggleViewButton_ = true;
-    bool isBestFitGrid_ = true;
-    bool isDisplayGroupTree_ = true;
-    bool isDisplayBottomToolbar_ = true;
-    bool isDisplayTopToolbar_ = true;
 
 private:
     bool reachReport(bool preparesGroupTree);
@@ -72,15 +86,6 @@ private:
     void addGotoRecord(ToolbarBuilder& tools, std::optional<int32_t> count) const;
 
     ReportPageAgent pageAgent_;
-    // The user's choice, where isDisplayGroupTree_ is the page's.
-    bool showGroupTree_ = true;
-    // The records of one group, in place of one level of all groups.
-    bool isFlatView_ = false;
-    // The first row of the batch, counted from 0. Never negative.
-    int32_t startRecordNumber_ = 0;
-    // The path along which the tree is open, and that of the group whose rows are shown.
-    String displayGroupPath_;
-    String dataDisplayGroupPath_;
 };
 
 }  // namespace orvelline

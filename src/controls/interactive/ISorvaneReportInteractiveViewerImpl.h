@@ -10,7 +10,42 @@
 
 namespace orvelline {
 
-class ISorvaneReportInteractiveViewerImpl : public ISorvaneReportViewerImpl {
+// What the frame and its wizard add to what a page viewer holds.
+struct InteractiveViewerFields {
+    struct PageFlags {
+        bool isOwnPage;
+        bool isOwnForm;
+    };
+
+    ComPtr<IBooleanSearchControl> wizard_;
+    // These two keep the very value that was put.
+    VARIANT_BOOL enableBooleanSearch_ = VARIANT_TRUE;
+    VARIANT_BOOL hasBooleanSearchButton_ = VARIANT_TRUE;
+    bool hasPageBottomToolbar_ = true;
+    bool hasHelpButton_ = true;
+    bool hasHeaderArea_ = true;
+    bool resultsExport_ = false;
+    String pageLogo_ = u"mlogo.gif";
+    String pageTitle_;
+
+    bool isWizardShown_ = false;
+    bool isFirstPageHit_ = true;
+    // What EnableBooleanSearch was before a request switched it off.
+    std::optional<VARIANT_BOOL> enabledByPage_;
+
+    // These last for one request.
+    bool wizardSearchesShownReport_ = false;
+    bool showsCredits_ = false;
+    bool wizardUsesEventLinks_ = false;
+    std::optional<PageFlags> flagsBeforeExport_;
+    ViewList viewStack_;
+    ComPtr<IToolbar> topToolbar_;
+    ComPtr<IToolbar> bottomToolbar_;
+    ComPtr<IToolbar> wizardButtonToolbar_;
+    int32_t nextMenuNumber_ = 0;
+};
+
+class ISorvaneReportInteractiveViewerImpl : public ISorvaneReportViewerImpl, protected InteractiveViewerFields {
 protected:
     void initReportAgent() override;
     void loadViewState(const Bag& state) override;
@@ -35,26 +70,10 @@ protected:
     // The page script's word, which no request can overrule.
     void setEnableBooleanSearch(VARIANT_BOOL enabled);
 
-    ComPtr<IBooleanSearchControl> wizard_;
-    // These two keep the very value that was put.
-    VARIANT_BOOL enableBooleanSearch_ = VARIANT_TRUE;
-    VARIANT_BOOL hasBooleanSearchButton_ = VARIANT_TRUE;
-    bool hasPageBottomToolbar_ = true;
-    bool hasHelpButton_ = true;
-    bool hasHeaderArea_ = true;
-    bool resultsExport_ = false;
-    String pageLogo_ = u"mlogo.gif";
-    String pageTitle_;
-
 private:
     static constexpr StringView kToggleWizardCommand = u"tglbsearch";
     // Between the top toolbar and the page.
     static constexpr int32_t kPageTopGap = 15;
-
-    struct PageFlags {
-        bool isOwnPage;
-        bool isOwnForm;
-    };
 
     bool canRenderAsInteractiveViwer() const;
     bool canUseWizard() const { return wizard_ && enableBooleanSearch_; }
@@ -96,22 +115,6 @@ private:
     void renderBottomToolbarRow(IHtmlTextWriter& writer, int32_t top);
     Bstr renderCredits() const;
     const DeviceAdaptor& requireAdaptor() const;
-
-    bool isWizardShown_ = false;
-    bool isFirstPageHit_ = true;
-    // What EnableBooleanSearch was before a request switched it off.
-    std::optional<VARIANT_BOOL> enabledByPage_;
-
-    // These last for one request.
-    bool wizardSearchesShownReport_ = false;
-    bool showsCredits_ = false;
-    bool wizardUsesEventLinks_ = false;
-    std::optional<PageFlags> flagsBeforeExport_;
-    ViewList viewStack_;
-    ComPtr<IToolbar> topToolbar_;
-    ComPtr<IToolbar> bottomToolbar_;
-    ComPtr<IToolbar> wizardButtonToolbar_;
-    int32_t nextMenuNumber_ = 0;
 };
 
 }  // namespace orvelline

@@ -161,15 +161,8 @@ void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
     nextMenuNumber_ = 0;
 }
 
-// The frame that is being written keeps its toolbars and its view stack.
 ISorvaneServerControlImpl::Resume ISorvaneReportInteractiveViewerImpl::setAsideRequest() {
-    return [this, outer = ISorvaneReportViewerImpl::setAsideRequest(), resultsExport = resultsExport_,
-            frame = SetAside(wizardSearchesShownReport_, showsCredits_, wizardUsesEventLinks_, flagsBeforeExport_,
-                             viewStack_, topToolbar_, bottomToolbar_, wizardButtonToolbar_, nextMenuNumber_)] {
-        outer();
-        frame();
-        resultsExport_ = resultsExport;
-    };
+    return KeepAside(ISorvaneReportViewerImpl::setAsideRequest(), static_cast<InteractiveViewerFields&>(*this));
 }
 
 bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {

@@ -127,6 +127,10 @@ void ISorvaneReportPartsViewerImpl::render(IHtmlTextWriter& writer) {
     if (isHtml) WriteHtml(writer, u"</div>\r\n");
 }
 
+ISorvaneServerControlImpl::Resume ISorvaneReportPartsViewerImpl::setAsideRequest() {
+    return KeepAside(ISorvaneReportViewerBaseImpl::setAsideRequest(), static_cast<ReportPartsViewerFields&>(*this));
+}
+
 void ISorvaneReportPartsViewerImpl::clearRequestFlags() {
     ISorvaneReportViewerBaseImpl::clearRequestFlags();
     move_ = PageMove::None;

@@ -9,7 +9,18 @@
 
 namespace orvelline {
 
-class ISorvaneReportPartsViewerImpl : public ISorvaneReportViewerBaseImpl {
+// What a parts viewer adds to what a report control holds; its agent holds the rest.
+struct ReportPartsViewerFields {
+    ComPtr<ISorvaneReportPartsDefinition> definition_;
+    PageMove move_ = PageMove::None;
+    String reportTitle_;
+    bool hasPageNavigationLinks_ = true;
+    bool enableImageForMobileDevices_ = false;
+    // Never null. While it is empty, the report's default parts are shown.
+    ComPtr<IReportPartIDs> shownParts_;
+};
+
+class ISorvaneReportPartsViewerImpl : public ISorvaneReportViewerBaseImpl, protected ReportPartsViewerFields {
 protected:
     ISorvaneReportPartsViewerImpl();
 
@@ -20,17 +31,13 @@ protected:
     Bag saveViewState() override;
     void render(IHtmlTextWriter& writer) override;
     void clearRequestFlags() override;
+    Resume setAsideRequest() override;
     bool navigateToBookmark(StringView uri, StringView dataContext, StringView objectName) override;
 
     // E_INVALIDARG for a value that is neither an object nor empty.
     void setReportParts(const Variant& definition);
 
     ReportPartsAgent partsAgent_;
-    ComPtr<ISorvaneReportPartsDefinition> definition_;
-    PageMove move_ = PageMove::None;
-    String reportTitle_;
-    bool hasPageNavigationLinks_ = true;
-    bool enableImageForMobileDevices_ = false;
 
 private:
     // What OnDrill tells the page about the place that was drilled on.
@@ -51,9 +58,6 @@ private:
     void onPartCoordinateEvent(const EventArgumentMap& event);
     void drillDown(const Drill& drill, StringView name, const ComPtr<IReportPartIDs>& parts);
     void showFromFirstPage(ComPtr<IReportPartIDs> parts);
-
-    // Never null. While it is empty, the report's default parts are shown.
-    ComPtr<IReportPartIDs> shownParts_;
 };
 
 }  // namespace orvelline

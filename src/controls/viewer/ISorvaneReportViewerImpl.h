@@ -36,7 +36,18 @@ inline constexpr StringView kGoTo = u"gotopage";
 inline constexpr char16_t kExportDialogLink[] = u"javascript:doExport('exportdlg')";
 inline constexpr char16_t kPrintDialogLink[] = u"javascript:doExport('printdlg')";
 
-class ISorvaneReportViewerImpl : public ISorvaneReportViewerBaseImpl {
+// What a page viewer adds to what a report control holds; its agent holds the rest.
+struct ReportViewerFields {
+    ViewerOptions options_;
+    Zoom zoom_;
+    ViewList viewList_;
+    String searchText_;
+    ComPtr<IToolbar> toolbar_;
+    // The branch along which the group tree is open.
+    String displayGroupPath_;
+};
+
+class ISorvaneReportViewerImpl : public ISorvaneReportViewerBaseImpl, protected ReportViewerFields {
 public:
     // The members of ISorvaneReportViewer, which a class's own table extends.
     static const DispatchTable& ReportViewerMembers();
@@ -111,12 +122,7 @@ protected:
     // Gives the height of what was written.
     int32_t renderPage(IHtmlTextWriter& writer, const ViewerArea& area);
 
-    ViewerOptions options_;
     ReportPageAgent pageAgent_;
-    Zoom zoom_;
-    ViewList viewList_;
-    String searchText_;
-    ComPtr<IToolbar> toolbar_;
 
 private:
     void prepareContent();
@@ -172,9 +178,6 @@ private:
     void renderPhoneContent(IHtmlTextWriter& writer);
     PageHtmlParts renderPageParts();
     PageHtmlParts renderGroupTreeParts();
-
-    // The branch along which the group tree is open.
-    String displayGroupPath_;
 };
 
 }  // namespace orvelline

@@ -1,4 +1,6 @@
 // The user's commands: which handler takes an event, and the toolbar's page moves, search and zoom.
+#include <algorithm>
+
 #include "controls/viewer/ISorvaneReportViewerImpl.h"
 #include "controls/viewer/ViewerEvents.h"
 #include "support/Boundary.h"
@@ -86,9 +88,11 @@ int32_t ISorvaneReportViewerImpl::getCurrentPageNumber() const {
     return NameFailure(u"getCurrentPageNumber failed", [&] { return pageAgent_.getPageNumber(); });
 }
 
+// A page below the first, which a script may ask for, is the first.
 HRESULT ISorvaneReportViewerImpl::navigateToPage(int32_t page) {
     return Boundary(lcid_, [&] {
-        if (page >= 0 && !FireHandledEvent(*events(), ViewerEvent::OnNavigate, page)) pageAgent_.setPageNumber(page);
+        const int32_t target = std::max(page, 1);
+        if (!FireHandledEvent(*events(), ViewerEvent::OnNavigate, target)) pageAgent_.setPageNumber(target);
     });
 }
 

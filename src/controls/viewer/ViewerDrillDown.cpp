@@ -22,7 +22,7 @@ StringView PieceAt(const std::vector<String>& pieces, size_t index) {
 // "0:NAME:0:PAGE:X-Y"
 SubreportPlace ParseSubreportPlace(StringView text) {
     const std::vector<String> pieces = SplitText(text, u":");
-    SubreportPlace place{String(PieceAt(pieces, 1)), ParseLong(PieceAt(pieces, 3))};
+    SubreportPlace place{String(PieceAt(pieces, 1)), std::max(ParseLong(PieceAt(pieces, 3)), 1)};
     const StringView position = PieceAt(pieces, 4);
     if (const size_t dash = position.find(u'-'); dash != StringView::npos) {
         place.x = ParseLong(position.substr(0, dash));
@@ -182,10 +182,13 @@ bool ISorvaneReportViewerImpl::navigateToBookmark(StringView reportUri, StringVi
     } catch (const _com_error& error) {
         checkPrompting(error);
     }
+    // The views of the report left behind are not in this one. The list starts again from this report's main view,
+    // and holds the target's view beside it when that is a group: one entry for each view. A bookmark leads out of
+    // any subreport.
     if (!reportUri.empty()) {
         displayGroupPath_.clear();
         initViewList();
-        pushViewStackItem();
+        if (GroupFacts(pageAgent_.getViewContext()).level > 0) pushViewStackItem();
     }
     return handled;
 }

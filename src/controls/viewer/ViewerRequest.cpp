@@ -77,10 +77,10 @@ void ISorvaneReportViewerImpl::endRequest() {
 }
 
 ISorvaneServerControlImpl::Resume ISorvaneReportViewerImpl::setAsideRequest() {
-    return [outer = ISorvaneReportViewerBaseImpl::setAsideRequest(), views = SetAside(viewList_, displayGroupPath_)] {
-        outer();
-        views();
-    };
+    Resume resume = KeepAside(ISorvaneReportViewerBaseImpl::setAsideRequest(), static_cast<ReportViewerFields&>(*this));
+    // A toolbar is filled in place when it is built, and the one on show is this request's.
+    toolbar_ = nullptr;
+    return resume;
 }
 
 void ISorvaneReportViewerImpl::refreshInternal() {

@@ -1,5 +1,6 @@
 #include "Pages.h"
 #include "contracts/ReportErrors.h"
+#include "harness/FindAll.h"
 
 namespace orvelline::test {
 namespace {
@@ -42,6 +43,30 @@ TEST(ParameterPrompt, ReturnsWhenAnAnswerIsMissingOrEmpty) {
             EXPECT_THAT(visit.post("srprompt=param", answers).body(), HasSubstr("promptex-Least2"))
                 << key << (posted ? " empty " : " absent ") << visit.error();
         }
+    }
+}
+
+// A date answer that names no date is the report's to refuse. The other answers stay, and the prompt asks again for
+// the refused one alone, with what the report said of it.
+TEST(ParameterPrompt, AsksAgainForADateAnswerThatIsNoDateAndKeepsTheOthers) {
+    for (const char* period :
+         {" ", "abc", "date(2025,13,45)", "[date(2025,1,1)_srRANGE_ ]", "[ _srRANGE_date(2025,12,31)]"}) {
+        SCOPED_TRACE(period);
+        FormFields answers = OrderAnswers("0");
+        answers[1].second = period;
+        Visit visit = View(u"orders");
+        EXPECT_THAT(visit.post("srprompt=param", answers).body(),
+                    HasSubstr("role=\"alert\">The parameter &quot;Period&quot; needs a date.</p>"));
+        EXPECT_EQ(FindAll(visit, R"(class="srgiven">([^<]*))"), "Europe Middle East 0 No No value");
+        EXPECT_EQ(FindAll(visit, R"(name="(promptex-\w+))"),
+                  "promptex-Regions0 promptex-Period1 promptex-Least2 "
+                  "promptex-UnpaidOnly3 promptex-Customer4");
+
+        for (auto& [name, answer] : answers)
+            answer = name == "promptex-Period1" ? "[date(2025,1,1)_srRANGE_]" : "_srEMPTY_";
+        EXPECT_THAT(visit.post("srprompt=param", answers).body(),
+                    AllOf(HasSubstr("Middle East"), HasSubstr("Page 1 of")));
+        EXPECT_THAT(visit.body(), AllOf(Not(HasSubstr("Americas")), Not(HasSubstr("srrefusal"))));
     }
 }
 

@@ -123,31 +123,44 @@ TEST(InteractiveFrame, FiresTheRenderEventsButNoEventForItsOwnCommands) {
     EXPECT_THAT(heard, testing::ElementsAre(u"tableexport", u"GroupTree", u"Page"));
 }
 
-// A sink may have the viewer answer another request while it writes this one, and either page is whole.
+// A sink may have the viewer answer another request while it writes this one, and either page is whole. The one that
+// the sink asked for leaves this one's toolbars, views and page as they were.
 TEST(InteractiveFrame, IsWholeWhenASinkAsksForAnotherPageMeanwhile) {
     const std::pair<ViewerEvent, const char16_t*> moments[] = {
         {ViewerEvent::BeforeRender, nullptr},  // the top toolbar's
         {ViewerEvent::BeforeRenderViewItem, u"Page"},
     };
+    const std::string posted = ViewStateOf(Open().body()).value();
+    // Null for a first visit, without a view state.
+    const char* inners[] = {nullptr, "tb=last", "brch=2&drillname=Europe"};
     for (const auto& moment : moments) {
-        SCOPED_TRACE(moment.second ? ToUtf8(moment.second) : "toolbar");
-        std::vector<std::string> inner;
-        std::optional<Connection> listening;
-        Visit visit = Open([&](Viewer& viewer) {
-            listening.emplace(&viewer, ISorvaneReportViewerEvents::iid, [&](DISPID id, DispatchCall& call) {
-                const auto& [event, item] = moment;
-                if (ViewerEvent{id} != event || !inner.empty() || (item && call.value(0).toString() != item)) return;
-                inner.emplace_back();
-                const Exchange again;
-                EXPECT_EQ(viewer.ProcessHttpRequest(again.request(), again.response(), again.sessionArgument()), S_OK);
-                inner.back() = again.body();
+        for (const char* argument : inners) {
+            SCOPED_TRACE((moment.second ? ToUtf8(moment.second) : "toolbar") + " " + (argument ? argument : ""));
+            std::vector<std::string> inner;
+            std::optional<Connection> listening;
+            Visit visit = Open([&](Viewer& viewer) {
+                listening.emplace(&viewer, ISorvaneReportViewerEvents::iid, [&](DISPID id, DispatchCall& call) {
+                    const auto& [event, item] = moment;
+                    if (ViewerEvent{id} != event || !inner.empty() || (item && call.value(0).toString() != item))
+                        return;
+                    inner.emplace_back();
+                    Asking asking;
+                    if (argument) asking.form = EventForm("SorvaneViewer", argument, posted);
+                    const Exchange again(asking);
+                    EXPECT_EQ(viewer.ProcessHttpRequest(again.request(), again.response(), again.sessionArgument()),
+                              S_OK);
+                    inner.back() = again.body();
+                });
             });
-        });
-        ASSERT_EQ(inner.size(), 1u);
-        EXPECT_EQ(Pictures(visit), Pictures(Open()));
-        for (const std::string& page : {inner[0], visit.body()}) {
-            EXPECT_THAT(page, AllOf(HasSubstr("\"srpage\""), HasSubstr(">Americas</a>"), HasSubstr("Page 1 of 8"),
-                                    HasSubstr("</FORM>")));
+            ASSERT_EQ(inner.size(), 1u);
+            EXPECT_EQ(Pictures(visit), Pictures(Open()));
+            std::vector<std::string> pages = {visit.body()};
+            if (!argument) pages.push_back(inner[0]);
+            for (const std::string& page : pages) {
+                EXPECT_THAT(page, AllOf(HasSubstr("\"srpage\""), HasSubstr(">Americas</a>"), HasSubstr("Page 1 of 8"),
+                                        HasSubstr("</FORM>")));
+            }
+            EXPECT_THAT(inner[0], HasSubstr("</FORM>"));
         }
     }
 }

@@ -85,8 +85,9 @@ TEST(PageViewer, ReplaysTheScriptsCallsInOrderBeforeTheUsersCommand) {
         viewer.ShowNthPage(3);
         viewer.ShowNextPage();
     });
-    EXPECT_THAT(visit.events(), ElementsAre("OnNavigate(1)", "OnNavigate(8)", "OnNavigate(1)", "OnNavigate(3)",
-                                            "OnNavigate(4)", "OnToolbarCommand(next, )", "OnNavigate(5)"));
+    EXPECT_THAT(visit.events(),
+                ElementsAre("OnNavigate(1)", "OnNavigate(8)", "OnNavigate(1)", "OnNavigate(1)", "OnNavigate(3)",
+                            "OnNavigate(4)", "OnToolbarCommand(next, )", "OnNavigate(5)"));
     EXPECT_EQ(visit.pageNumber(), 5);
 }
 

@@ -92,50 +92,71 @@ TEST(ViewerEvents, HandWhatASinkAddsOrReplacesBackToTheRenderers) {
                 testing::AllOf(HasSubstr("<!--chart-->"), HasSubstr("<style>mine"), Not(HasSubstr(".srbar{"))));
 }
 
-// The page label, the views, the tree and the page's footer.
-std::string Shown(const ViewerVisit& visit) {
-    std::string shown;
-    const std::regex pattern(R"(>(\d+  of  \d+\+?|Page \d+ of \d+|[^<>]+)</(?:option|a|span)>)");
-    for (std::sregex_iterator match(visit.html().begin(), visit.html().end(), pattern), end; match != end; ++match) {
-        shown += match->str(1) + "|";
-    }
-    return shown;
+// The page as a visitor sees it, without what differs from one request to the next however alike they are: the sealed
+// view state and the names of the chart's pictures.
+std::string Comparable(const std::string& page) {
+    static const std::regex varying(R"((name="SorvaneViewState"[^>]*value=")[^"]*|\{[0-9A-Fa-f-]{36}\}\.png)");
+    return std::regex_replace(page, varying, "$1");
 }
 
-// A sink may have the viewer answer another request while it handles this one, and this one goes on unharmed.
-TEST(ViewerEvents, GoOnWithTheRequestWhenASinkAsksForAnotherMeanwhile) {
+// A sink may have the viewer answer another request while it handles this one, and this one goes on as though it had
+// not: the same page, and a view state that leads on to the same pages.
+TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
+    const char* outers[] = {"tb=next", "brch=2&gnpath=/Europe&drillname=Europe", "grp=2&drillname=Europe",
+                            "navbookmark=&name=Item&uri=stock"};
     const struct {
-        const char* command;
+        const char* argument;  // Null for a first visit, without a view state.
+        bool asContent;        // Through GetHtmlContent, whose markup the page places itself.
+    } inners[] = {{nullptr, false},
+                  {"tb=last", false},
+                  {"brch=1&drillname=Americas", false},
+                  {"navbookmark=&name=Item&uri=stock", false},
+                  {"tb=tglgrptree", true}};
+    const struct {
         ViewerEvent event;
-        const char16_t* item;
+        const char16_t* item;  // Of the view-item events: the one that asks.
     } moments[] = {
-        {"brch=2&drillname=Europe", ViewerEvent::OnDrill, nullptr},
-        {"tb=next", ViewerEvent::BeforeRender, nullptr},  // the toolbar's
-        {"tb=next", ViewerEvent::BeforeRenderViewItem, u"GroupTree"},
-        {"tb=next", ViewerEvent::BeforeRenderViewItem, u"Page"},
-        {"tb=next", ViewerEvent::AfterRenderViewItem, u"Page"},
+        {ViewerEvent::OnToolbarCommand, nullptr},
+        {ViewerEvent::OnNavigate, nullptr},
+        {ViewerEvent::OnDrill, nullptr},
+        {ViewerEvent::ReportPartBookmarkNavigation, nullptr},
+        {ViewerEvent::BeforeRender, nullptr},        // the toolbar's
+        {ViewerEvent::BeforeRenderObject, nullptr},  // the page's first
+        {ViewerEvent::AfterRenderViewItem, u"Page"},
     };
-    for (const auto& each : moments) {
-        SCOPED_TRACE(each.command + (each.item ? " " + ToUtf8(each.item) : ""));
+    for (const char* outer : outers) {
         ViewerVisit alone;
-        alone.post(each.command);
-        const std::string expected = Shown(alone);
-
-        bool asked = false;
-        std::string inner;
-        ViewerVisit visit;
-        visit.post(each.command, On(each.event, [&](DispatchCall& call) {
-                       if (asked || (each.item && call.value(0).toString() != each.item)) return;
-                       asked = true;
-                       const Exchange again;
-                       const ComPtr<Viewer> viewer = visit.viewer();
-                       EXPECT_EQ(viewer->ProcessHttpRequest(again.request(), again.response(), again.sessionArgument()),
-                                 S_OK);
-                       inner = again.body();
-                   }));
-        EXPECT_THAT(inner, HasSubstr("</FORM>"));
-        EXPECT_EQ(Shown(visit), expected);
-        EXPECT_EQ(Shown(visit.post("tb=next")), Shown(alone.post("tb=next")));
+        alone.post(outer);
+        const std::string expected = Comparable(alone.html());
+        const std::string expectedNext = Comparable(alone.post("tb=next").html());
+        for (const auto& [inner, asContent] : inners) {
+            for (const auto& moment : moments) {
+                SCOPED_TRACE(std::string(outer) + " around " + (inner ? inner : "a first visit") + " in event " +
+                             std::to_string(static_cast<int>(moment.event)) +
+                             (moment.item ? " " + ToUtf8(moment.item) : ""));
+                bool asked = false;
+                ViewerVisit visit;
+                const std::string posted = visit.viewState();
+                visit.post(outer, On(moment.event, [&](DispatchCall& call) {
+                               if (asked || (moment.item && call.value(0).toString() != moment.item)) return;
+                               asked = true;
+                               Asking asking;
+                               if (inner) asking.form = EventForm("SorvaneViewer", inner, posted);
+                               const Exchange again(asking);
+                               const ComPtr<Viewer> viewer = visit.viewer();
+                               Bstr content;
+                               EXPECT_EQ(asContent ? viewer->GetHtmlContent(again.request(), again.response(),
+                                                                            again.sessionArgument(), content.put())
+                                                   : viewer->ProcessHttpRequest(again.request(), again.response(),
+                                                                                again.sessionArgument()),
+                                         S_OK);
+                               EXPECT_THAT(asContent ? ToUtf8(content) : again.body(), HasSubstr("</FORM>"));
+                           }));
+                if (!asked) continue;
+                EXPECT_EQ(Comparable(visit.html()), expected);
+                EXPECT_EQ(Comparable(visit.post("tb=next").html()), expectedNext);
+            }
+        }
     }
 }
 

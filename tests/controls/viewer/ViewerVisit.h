@@ -31,6 +31,9 @@ public:
     const Exchange& exchange() const { return visit_.exchange(); }
     const std::string& html() const { return visit_.body(); }
     const std::string& error() const { return visit_.error(); }
+    // What the next post will carry.
+    std::string& viewState() { return visit_.viewState(); }
+    Bag state() const { return visit_.state(); }
     std::string find(const std::string& pattern) const;
     // Those that a sink can handle, as "OnNavigate(2)".
     const std::vector<std::string>& events() const { return events_; }

@@ -1,4 +1,5 @@
 #include "ViewerVisit.h"
+#include "controls/framework/ViewStateCodec.h"
 
 namespace orvelline::test {
 namespace {
@@ -101,12 +102,37 @@ TEST(PageViewer, DrillsIntoTheBarThatWasClickedAndIgnoresAMiss) {
     EXPECT_EQ(visit.selectedItem(u"views"), "Americas");
 }
 
-TEST(PageViewer, TakesAPostedPageBelowOneForTheFirst) {
-    for (const char* command : {"coord=1-1&pagenumber=-5", "coord=1-1&pagenumber=0", "coord=1-1"}) {
-        SCOPED_TRACE(command);
+// Whether posted, scripted or kept in the view state, a page below 1 is the first page.
+TEST(PageViewer, TakesAPageBelowOneForTheFirst) {
+    const auto showPage = [](int32_t page) {
+        return [=](Viewer& viewer) { Call(viewer, &Viewer::ShowNthPage, page); };
+    };
+    const auto keepPage = [](int32_t page) {
+        return [=](ViewerVisit& visit) {
+            const Bag state = visit.state();
+            state.getBag(u"ReportViewState").getBag(u"PageRequestContext").putLong(u"PageNumber", page);
+            visit.viewState() = ToUtf8(EncodeViewState(state));
+        };
+    };
+    const struct {
+        const char* name;
+        std::string command;
+        PageScript script;
+        std::function<void(ViewerVisit&)> before;
+    } cases[] = {
+        {"a chart's page -5", "coord=1-1&pagenumber=-5"}, {"a chart's page 0", "coord=1-1&pagenumber=0"},
+        {"a chart without a page", "coord=1-1"},          {"a script's page 0", "", showPage(0)},
+        {"a script's page -5", "", showPage(-5)},         {"a view state's page 0", "", {}, keepPage(0)},
+        {"a view state's page -3", "", {}, keepPage(-3)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
         ViewerVisit visit;
-        visit.post("tb=next").post(command);
+        visit.post("tb=next");
+        if (each.before) each.before(visit);
+        visit.post(each.command, each.script);
         EXPECT_EQ(visit.pageLabel(), "1  of  2+");
+        EXPECT_EQ(visit.pageNumber(), 1);
         EXPECT_EQ(visit.post("tb=next").pageLabel(), "2  of  2+");
         EXPECT_EQ(visit.post("tb=prev").pageLabel(), "1  of  2+");
     }
@@ -140,6 +166,22 @@ TEST(PageViewer, FollowsBookmarksWithinTheReportAndOutOfIt) {
     visit.post("navbookmark=&name=Item&uri=stock").post("tb=next");
     EXPECT_THAT(visit.html(), HasSubstr("Stock by warehouse"));
     EXPECT_THAT(visit.items(u"views"), Not(testing::Contains("Europe")));
+}
+
+// The views of a report are not those of another: after a link the list starts again, with one entry for each view.
+TEST(PageViewer, ListsTheViewsOfTheLinkedReportAloneAfterALink) {
+    ViewerVisit visit;
+    visit.post(kEurope).post("navbookmark=&name=Item&uri=stock");
+    EXPECT_THAT(visit.html(), HasSubstr("Stock by warehouse"));
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report"));
+
+    visit.post("navbookmark=/Europe&name=Region&uri=sales");
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe"));
+    EXPECT_EQ(visit.selectedItem(u"views"), "Europe");
+    EXPECT_EQ(visit.view(), "2 Europe");
+    EXPECT_EQ(visit.post("tb=views&index=0").view(), "");
+    EXPECT_THAT(visit.html(), Not(HasSubstr("Stock by warehouse")));
+    EXPECT_EQ(visit.post("tb=views&index=1").view(), "2 Europe");
 }
 
 TEST(PageViewer, FailsANavigationThatNoReportAnswers) {
