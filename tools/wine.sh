@@ -33,7 +33,7 @@ case "${1:-}" in
     # Windows has fonts for every script, and a new prefix has none. It gets those that the set-up installs, so that a
     # PDF draws the same glyphs here as on Linux.
     for font in /usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold}.ttf \
-        /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc; do
+        /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc; do
         [ ! -f "$font" ] || ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
     done
     ;;
