@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/export/OutlineFont.h"
+#include "engine/export/PdfSyntax.h"
 #include "engine/report/PageModel.h"
 
 namespace orvelline::engine {
@@ -44,7 +45,6 @@ public:
     std::string bytes(StringView title) const;
 
 private:
-    class Compressor;
     struct Sheet {
         int width;
         int height;
@@ -77,8 +77,8 @@ private:
     // Nothing when no font has the character.
     std::optional<std::pair<int, char>> codeOf(char32_t c, bool bold);
     std::optional<std::pair<int, char>> codeIn(const OutlineFont* font, char32_t c);
-    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects, Compressor& text,
-                                 Compressor& outlines) const;
+    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects, pdf::Compressor& text,
+                                 pdf::Compressor& outlines) const;
 
     std::vector<const OutlineFont*> fonts_;
     bool ownFonts_ = false;
