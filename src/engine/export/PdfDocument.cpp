@@ -13,8 +13,45 @@ namespace {
 using namespace pdf;
 
 constexpr double kPointsPerPixel = 0.75;
-// Narrower than this, a text is hard to read: it is cut instead.
-constexpr double kLeastNarrowing = 0.75;
+// Smaller than this, in pixels, a value is hard to read: marks stand in its place.
+constexpr double kLeastSize = 7;
+
+// The characters of a line of UTF-16, one at a time; a surrogate without its partner is a question mark.
+char32_t NextCharacter(StringView line, size_t& i) {
+    const char32_t c = line[i++];
+    if ((c & 0xFC00) == 0xD800 && i < line.size() && (line[i] & 0xFC00) == 0xDC00) {
+        return 0x10000 + ((c - 0xD800) << 10) + (line[i++] - 0xDC00);
+    }
+    return (c & 0xF800) == 0xD800 ? U'?' : c;
+}
+
+// The width of a space of typography, in thousandths of an em; none for any other character. Those that are defined
+// by another character's width take Helvetica's.
+int SpaceWidth(char32_t c, bool bold) {
+    switch (c) {
+        case 0x2000:
+        case 0x2002: return 500;  // en
+        case 0x2001:
+        case 0x2003:
+        case 0x3000: return 1000;  // em, and the ideographic space, as wide as an ideograph
+        case 0x2004: return 333;
+        case 0x2005: return 250;
+        case 0x2006: return 167;
+        case 0x2007: return HelveticaWidth('0', bold);  // the figure space
+        case 0x2008: return HelveticaWidth('.', bold);  // the punctuation space
+        case 0x2009: return 200;                        // thin
+        case 0x200A: return 100;                        // hair
+        default: break;
+    }
+    if (c == 0x202F || (c <= 0xFFFF && IsWhitespace(static_cast<char16_t>(c)))) return HelveticaWidth(' ', bold);
+    return 0;
+}
+
+// Rounded towards zero, so that what a reader draws from it stays inside what was measured.
+double Down(double number, int places) {
+    const double unit = std::pow(10.0, places);
+    return std::floor(number * unit) / unit;
+}
 
 }  // namespace
 
@@ -32,69 +69,89 @@ void PdfDocument::fill(const Box& box, uint32_t colour) {
 
 std::vector<PdfDocument::Letter> PdfDocument::lettersOf(StringView text, bool bold) {
     std::vector<Letter> letters;
-    const auto helvetica = [&](char byte, double advance) {
-        letters.push_back({-1, byte, advance, double(HelveticaWidth(static_cast<unsigned char>(byte), bold))});
+    const auto helvetica = [&](char32_t c, char byte, double advance) {
+        letters.push_back({-1, byte, advance, double(HelveticaWidth(static_cast<unsigned char>(byte), bold)), c});
     };
     const String line = OnOneLine(text);
-    for (size_t i = 0; i < line.size(); ++i) {
-        char32_t c = line[i];
-        if ((c & 0xFC00) == 0xD800 && i + 1 < line.size() && (line[i + 1] & 0xFC00) == 0xDC00) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (line[++i] - 0xDC00);
-        } else if ((c & 0xF800) == 0xD800) {
-            c = '?';  // a surrogate without its partner
-        }
+    for (size_t i = 0; i < line.size();) {
+        const char32_t c = NextCharacter(line, i);
         if (c == 0xAD) continue;  // A soft hyphen shows only where a line breaks, which a PDF's text never does.
-        if (c == 0x3000) {        // the ideographic space, as wide as an ideograph
-            helvetica(' ', 1000);
-        } else if (c <= 0xFFFF && (IsWhitespace(static_cast<char16_t>(c)) || c == 0x202F)) {
-            helvetica(' ', HelveticaWidth(' ', bold));
+        if (const int space = SpaceWidth(c, bold)) {
+            helvetica(U' ', ' ', space);
         } else if (const std::optional<char> byte = ToWindows1252(c)) {
-            helvetica(*byte, HelveticaWidth(static_cast<unsigned char>(*byte), bold));
+            helvetica(c, *byte, HelveticaWidth(static_cast<unsigned char>(*byte), bold));
         } else if (const auto code = codeOf(c, bold)) {
             const GlyphFont& font = glyphFonts_[code->first];
             const double advance =
                 font.glyphs[font.codes[static_cast<unsigned char>(code->second) - 1].second].advance * 1000.0 /
                 font.font->unitsPerEm();
-            letters.push_back({code->first, code->second, advance, advance});
+            letters.push_back({code->first, code->second, advance, advance, c});
         } else {
-            helvetica('?', HelveticaWidth('?', bold));
+            helvetica(U'?', '?', HelveticaWidth('?', bold));
         }
     }
     return letters;
 }
 
+double PdfDocument::widthOf(StringView text, const TextStyle& style) {
+    double width = 0;
+    for (const Letter& letter : lettersOf(text, style.bold)) width += letter.advance;
+    return width * style.size / 1000;
+}
+
 void PdfDocument::write(const Box& box, StringView text, const TextStyle& style) {
     std::vector<Letter> letters = lettersOf(text, style.bold);
-    if (letters.empty()) return;
-    const double perThousandth = style.size / 1000.0;
-    double width = 0;
-    for (const Letter& letter : letters) width += letter.advance * perThousandth;
-    const double narrowing = width > box.width ? std::max(kLeastNarrowing, box.width / width) : 1;
-    // What begins beyond the box is left out, and the letter that crosses its edge is cut there.
-    const bool cut = width * narrowing > box.width;
-    if (cut) {
+    if (letters.empty() || box.width <= 0) return;
+    const auto widthAt = [&](double size) {
+        double width = 0;
+        for (const Letter& letter : letters) width += letter.advance;
+        return width * size / 1000;
+    };
+    const auto helvetica = [&](char byte) {
+        const double advance = HelveticaWidth(static_cast<unsigned char>(byte), style.bold);
+        return Letter{-1, byte, advance, advance, FromWindows1252(static_cast<unsigned char>(byte))};
+    };
+    double size = style.size;
+    double narrowing = std::min(1.0, box.width / widthAt(size));
+    if (narrowing < kLeastNarrowing && style.whole) {
+        // A value is written smaller while it stays readable, and beyond that as marks that fill the box, which no
+        // one takes for the value.
+        size = Down(size * narrowing / kLeastNarrowing, 2);
+        narrowing = kLeastNarrowing;
+        if (size < kLeastSize) {
+            size = style.size;
+            narrowing = 1;
+            const double mark = HelveticaWidth('#', style.bold) * size / 1000;
+            letters.assign(static_cast<size_t>(box.width / mark), helvetica('#'));
+        }
+    } else if (narrowing < kLeastNarrowing) {
+        // A text keeps the letters that fit whole, and an ellipsis shows that the rest is left out.
+        narrowing = kLeastNarrowing;
+        const Letter ellipsis = helvetica('\x85');
+        const double room = box.width / narrowing * 1000 / size - ellipsis.advance;
         double reach = 0;
         size_t kept = 0;
-        while (kept < letters.size() && reach < box.width) reach += letters[kept++].advance * perThousandth * narrowing;
+        while (kept < letters.size() && reach + letters[kept].advance <= room) reach += letters[kept++].advance;
+        while (kept > 0 && letters[kept - 1].character == U' ') --kept;
         letters.resize(kept);
-        if (letters.empty()) return;  // a box of no width
-        width = box.width / narrowing;
+        if (room >= 0) letters.push_back(ellipsis);
     }
-    const double spare = box.width - width * narrowing;
+    if (letters.empty()) return;
+    narrowing = Down(narrowing, 4);
+    const double spare = box.width - widthAt(size) * narrowing;
     const double left = box.x + (style.align == TextStyle::Align::Right    ? spare
                                  : style.align == TextStyle::Align::Centre ? spare / 2
                                                                            : 0);
     Sheet& sheet = sheets_.back();
     const double top = box.y - sheet.top;
-    const double baseline = top + box.height / 2.0 + style.size * 0.35;
+    const double baseline = top + box.height / 2.0 + size * 0.35;
     std::string& content = sheet.content;
-    if (cut) content += "q " + Operands({double(box.x), top, double(box.width), double(box.height)}) + "re W n ";
     content += "BT " + Ink(style.colour);
     for (size_t first = 0, last = 0; first < letters.size(); first = last) {
         const int font = letters[first].font;
         content += (font < 0 ? (style.bold ? "/Bold " : "/Regular ") : "/G" + std::to_string(font + 1) + " ") +
-                   std::to_string(style.size) + " Tf ";
-        if (first == 0) content += Operands({narrowing, 0, 0, -1, left, baseline}) + "Tm ";
+                   Decimal(size) + " Tf ";
+        if (first == 0) content += Operands({narrowing, 0, 0, -1, left, baseline}, 4) + "Tm ";
         // Codes in strings, with the extra room after a letter that is wider than its glyph in between.
         std::vector<std::string> pieces{""};
         for (last = first; last < letters.size() && letters[last].font == font; ++last) {
@@ -114,12 +171,14 @@ void PdfDocument::write(const Box& box, StringView text, const TextStyle& style)
             content += "] TJ ";
         }
     }
-    content += cut ? "ET Q\n" : "ET\n";
+    content += "ET\n";
 }
 
-std::string PdfDocument::bytes(StringView title) const {
+std::string PdfDocument::bytes(StringView title, const TextStyle& style) {
     constexpr size_t kPageTree = 2;
-    std::vector<std::string> objects{"<</Type/Catalog/Pages 3 0 R>>", "<</Title" + UnicodeLiteral(title) + ">>", "",
+    std::vector<char32_t> shown;
+    for (const Letter& letter : lettersOf(title, style.bold)) shown.push_back(letter.character);
+    std::vector<std::string> objects{"<</Type/Catalog/Pages 3 0 R>>", "<</Title" + UnicodeLiteral(shown) + ">>", "",
                                      StandardFont("Helvetica"), StandardFont("Helvetica-Bold")};
     Compressor text(Compressor::Kind::Text);
     Compressor outlines(Compressor::Kind::Outlines);

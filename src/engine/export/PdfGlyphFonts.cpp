@@ -1,6 +1,7 @@
 // The fonts of the file that carry the glyphs which Helvetica lacks: which font and code each character gets, and the
 // objects that describe a font to a reader.
 #include <algorithm>
+#include <new>
 
 #include "engine/export/FallbackFonts.h"
 #include "engine/export/PdfDocument.h"
@@ -26,10 +27,7 @@ std::string UnicodeMap(const std::vector<char32_t>& characters) {
         const size_t last = std::min(characters.size(), first + kAtOnce);
         map += std::to_string(last - first) + " beginbfchar\n";
         for (size_t i = first; i < last; ++i) {
-            const char32_t c = characters[i];
-            const String units =
-                c < 0x10000 ? ToHex(c, 4) : ToHex(0xD800 + ((c - 0x10000) >> 10), 4) + ToHex(0xDC00 + (c & 0x3FF), 4);
-            map += ToUtf8(u"<" + ToHex(static_cast<uint32_t>(i + 1), 2) + u"><" + units + u">\n");
+            map += ToUtf8(u"<" + ToHex(static_cast<uint32_t>(i + 1), 2) + u"><" + Utf16Hex(characters[i]) + u">\n");
         }
         map += "endbfchar\n";
     }
@@ -39,7 +37,10 @@ std::string UnicodeMap(const std::vector<char32_t>& characters) {
 }  // namespace
 
 std::optional<std::pair<int, char>> PdfDocument::codeIn(const OutlineFont* font, char32_t c) {
-    if (const auto known = codes_.find({font, c}); known != codes_.end()) return known->second;
+    // A character that the font lacks, or whose glyph is damaged, is remembered as well, for a damaged outline takes
+    // longer to refuse than a whole one to read.
+    const auto [known, added] = codes_.try_emplace({font, c});
+    if (!added) return known->second;
     try {
         const uint32_t id = font->glyphOf(c);
         if (id == 0) return std::nullopt;
@@ -61,7 +62,10 @@ std::optional<std::pair<int, char>> PdfDocument::codeIn(const OutlineFont* font,
         last->codes.emplace_back(c, glyph);
         const std::pair<int, char> code{static_cast<int>(glyphFonts_.rend() - last - 1),
                                         static_cast<char>(last->codes.size())};
-        return codes_[{font, c}] = code;
+        return known->second = code;
+    } catch (const std::bad_alloc&) {  // which says nothing of the font, and fails the document
+        codes_.erase(known);
+        throw;
     } catch (const std::exception&) {  // A damaged font, however it shows; the next font may have the glyph whole.
         return std::nullopt;
     }

@@ -30,9 +30,9 @@ std::string Decimal(double number, int places) {
     return {text, end};
 }
 
-std::string Operands(std::initializer_list<double> numbers) {
+std::string Operands(std::initializer_list<double> numbers, int places) {
     std::string operands;
-    for (double number : numbers) operands += Decimal(number) + " ";
+    for (double number : numbers) operands += Decimal(number, places) + " ";
     return operands;
 }
 
@@ -51,9 +51,13 @@ std::string HexLiteral(std::string_view bytes) {
     return ToUtf8(hex + u">");
 }
 
-std::string UnicodeLiteral(StringView text) {
+String Utf16Hex(char32_t c) {
+    return c < 0x10000 ? ToHex(c, 4) : ToHex(0xD800 + ((c - 0x10000) >> 10), 4) + ToHex(0xDC00 + (c & 0x3FF), 4);
+}
+
+std::string UnicodeLiteral(const std::vector<char32_t>& text) {
     String hex = u"<FEFF";
-    for (char16_t c : text) hex += ToHex(c, 4);
+    for (char32_t c : text) hex += Utf16Hex(c);
     return ToUtf8(hex + u">");
 }
 

@@ -16,12 +16,14 @@ namespace orvelline::engine::pdf {
 // A number as a PDF knows it, which is never in exponent form, with at most `places` digits after the point.
 std::string Decimal(double number, int places = 2);
 // Each with a space behind it.
-std::string Operands(std::initializer_list<double> numbers);
+std::string Operands(std::initializer_list<double> numbers, int places = 2);
 // A string of bytes, in brackets.
 std::string Literal(std::string_view bytes);
 std::string HexLiteral(std::string_view bytes);
+// The character's UTF-16 units in hexadecimal digits.
+String Utf16Hex(char32_t c);
 // A text string of the document's own, such as its title.
-std::string UnicodeLiteral(StringView text);
+std::string UnicodeLiteral(const std::vector<char32_t>& text);
 // The colour in which what follows fills.
 std::string Ink(uint32_t colour);
 // A font that every reader has, in Windows-1252.
