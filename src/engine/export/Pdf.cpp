@@ -163,8 +163,9 @@ public:
         }
         widths_ = Fitted(needs, first.width - 2 * Page::kMargin);
         partStarts_ = {0};
-        for (size_t column = 0, width = 0; column < widths_.size(); width += widths_[column++]) {
-            if (width + widths_[column] + 2 * Page::kMargin > PdfDocument::kMostPageLength && width > 0) {
+        int width = 0;
+        for (size_t column = 0; column < widths_.size(); width += widths_[column++]) {
+            if (width > 0 && width + widths_[column] + 2 * Page::kMargin > PdfDocument::kMostPageLength) {
                 partStarts_.push_back(column);
                 width = 0;
             }
