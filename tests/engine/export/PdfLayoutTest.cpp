@@ -131,21 +131,28 @@ TEST(Pdf, ShowsEveryFigureOfAChartAndACrosstabWhole) {
 }
 
 // Twelve of a wide character in a table without room to spare at seven pixels a letter, which the narrow columns
-// beside it give.
+// beside it give; and 80 of them, for which the page has too little: only that column is cut.
 TEST(Pdf, GivesAColumnTheWidthOfItsWidestValue) {
     std::vector<String> names;
     for (char16_t c : StringView(u"Æ—…‰™Œ@⽊")) {
         if (c != u'⽊' || HasSystemFonts()) names.emplace_back(12, c);
     }
+    names.emplace_back(80, u'Æ');
     std::string csv = "Name,A,B,C,D,E,F\n";
-    for (const String& name : names)
+    for (const String& name : names) {
         csv += ToUtf8(name) + ",abcdefghijkl,abcdefghijkl,abcdefghijkl,abcdefghijkl,abcdefghijkl,abcdefghijkl\n";
+    }
     std::string fields = R"({"name": "Name", "type": "text"})";
-    for (const char* field : {"A", "B", "C", "D", "E", "F"})
+    for (const char* field : {"A", "B", "C", "D", "E", "F"}) {
         fields += std::string(R"(, {"name": ")") + field + R"(", "type": "text"})";
+    }
     const TextReport report(fields, csv, 50);
     const std::string text = PdfReader(Exported(u"r", report.folder.path())).text(true);
-    for (const String& name : names) EXPECT_THAT(text, HasSubstr("\n" + ToUtf8(name) + " abcdefghijkl abcdefghijkl"));
+    const std::string others =
+        std::string(" abcdefghijkl abcdefghijkl abcdefghijkl abcdefghijkl abcdefghijkl abcdefghijkl\n");
+    for (size_t i = 0; i + 1 < names.size(); ++i) EXPECT_THAT(text, HasSubstr("\n" + ToUtf8(names[i]) + others));
+    EXPECT_THAT(text, HasSubstr(ToUtf8(String(30, u'Æ'))));
+    EXPECT_THAT(text, HasSubstr("Æ…" + others));
 }
 
 // The document's title holds what a page draws of it, too.
