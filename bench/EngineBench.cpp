@@ -8,6 +8,8 @@
 #include "engine/export/FallbackFonts.h"
 #include "engine/export/PdfDocument.h"
 #include "engine/source/OpenReport.h"
+#include "harness/Servers.h"
+#include "platform/Files.h"
 
 namespace orvelline::engine {
 namespace {
@@ -134,6 +136,32 @@ void PdfPagesOfIdeographsOverLatin(benchmark::State& state) {
     state.counters["latin ms"] = SecondsOf([&] { benchmark::DoNotOptimize(latin()); }) * 1000;
 }
 BENCHMARK(PdfPagesOfIdeographsOverLatin)->Unit(benchmark::kMillisecond);
+
+// A thousand rows of 24 ideographs, from a font whose outline of them is damaged ahead of a whole one, against the
+// whole font alone. The target is a ratio below 2.
+void PdfFromADamagedFontOverAWholeOne(benchmark::State& state) {
+    const auto font = [](StringView name) {
+        std::string bytes;
+        if (ReadWholeFile(test::ProjectPath(u"tests/fuzz/corpus/Font/" + String(name)), bytes) != S_OK) {
+            throw std::runtime_error("The fonts of the fuzzers' corpus are missing.");
+        }
+        return OutlineFont(std::move(bytes), 0);
+    };
+    const OutlineFont damaged = font(u"tiny-dense.ttf");
+    const OutlineFont whole = font(u"tiny-1000.ttf");
+    const auto rows = [](std::vector<const OutlineFont*> fonts) {
+        PdfDocument pdf(std::move(fonts));
+        pdf.beginPage(800, 20000);
+        for (int row = 0; row < 1000; ++row) pdf.write({20, 20 * row, 760, 20}, String(24, u'\u4E2D'), {});
+        benchmark::DoNotOptimize(pdf.bytes(u"Damaged"));
+    };
+    ReportRatio(
+        state, [&] { rows({&whole}); },
+        [&] {
+            rows({&damaged, &whole});
+        });
+}
+BENCHMARK(PdfFromADamagedFontOverAWholeOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvelline::engine

@@ -9,14 +9,14 @@ namespace orvelline::engine {
 std::string Export(const ReportView& view, const ReportLocale& locale, IExportOptions* options) {
     ExportedPages pages{view, locale, 1, view.pageCount()};
     if (const auto range = Get(options, &IExportOptions::getFormatOptions)) {
-        pages.first = std::max(1, Get(range, &IPageRangeOptions::getFirstPage));
-        if (const int32_t last = Get(range, &IPageRangeOptions::getLastPage); last > 0) {
-            pages.last = std::min(last, pages.last);
-        }
-    }
-    if (pages.first > pages.last) {
-        RaiseComposedError(E_INVALIDARG,
-                           u"The range holds no page to export. The last page is " + ToString(view.pageCount()) + u".");
+        // A dialog's fields forbid little, so a range is read as meant: in order, and within the report; one that
+        // holds no page of it gives the last. A first page below 1 is the first, and a last one below 1 the last.
+        const int32_t first = Get(range, &IPageRangeOptions::getFirstPage);
+        const int32_t last = Get(range, &IPageRangeOptions::getLastPage);
+        const int32_t from = std::max(first, 1);
+        const int32_t to = last > 0 ? last : pages.last;
+        pages.first = std::min({from, to, pages.last});
+        pages.last = std::min(std::max(from, to), pages.last);
     }
 
     const ExportFormat format = Get(options, &IExportOptions::getFormatType);

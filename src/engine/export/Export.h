@@ -22,7 +22,7 @@ struct ExportedPages {
     }
 };
 
-// Raises E_INVALIDARG for an unknown format, and for a range that holds no page.
+// Raises E_INVALIDARG for an unknown format.
 std::string Export(const ReportView& view, const ReportLocale& locale, IExportOptions* options);
 
 std::string WritePdf(const ExportedPages& pages);

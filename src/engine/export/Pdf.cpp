@@ -1,5 +1,8 @@
 // Draws pages into a PDF as the viewer lays them out.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/export/Export.h"
 #include "engine/export/PageRows.h"
@@ -17,6 +20,10 @@ constexpr uint32_t kRule = 0xD5DBE3;
 constexpr uint32_t kBand = 0xF3F5F8;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kPadding = 8;
+// Between two labels of a chart side by side.
+constexpr int kLabelGap = 4;
+// A chart leaves out no more than three names in four.
+constexpr size_t kMostNameStride = 4;
 
 TextStyle TextStyleOf(RowStyle style) {
     switch (style) {
@@ -28,93 +35,252 @@ TextStyle TextStyleOf(RowStyle style) {
     return {11, false, kInk};
 }
 
-void DrawRow(PdfDocument& pdf, const Row& row, int top, int height) {
-    TextStyle style = TextStyleOf(row.style);
-    int left = Page::kMargin;
-    for (const RowCell& cell : row.cells) {
-        if (row.style == RowStyle::Heading) pdf.fill({left, top, cell.width, height}, kAccent);
-        if (row.style == RowStyle::Total) pdf.fill({left, top, cell.width, height}, kBand);
-        style.align = IsNumeric(cell.value.type) ? Align::Right : Align::Left;
-        pdf.write({left + kPadding, top, cell.width - 2 * kPadding, height}, cell.value.text, style);
-        left += cell.width;
-    }
+// Labels over or under the bars, the room of one bar each. Where that is too narrow for the widest of them, every k-th
+// label has the room of k bars about its own, and those between are left out: a label that overlapped its neighbour,
+// or one cut short, would read as another.
+// A label wider than the room of `most` bars is cut, or written smaller, rather than leave out all but a few.
+size_t LabelStride(PdfDocument& pdf, const std::vector<StringView>& labels, int room, const TextStyle& style,
+                   size_t most) {
+    double widest = 0;
+    for (StringView label : labels) widest = std::max(widest, pdf.widthOf(label, style) * PdfDocument::kLeastNarrowing);
+    size_t stride = 1;
+    while (stride < std::min(labels.size(), most) && widest > static_cast<double>(stride) * room - kLabelGap) ++stride;
+    return stride;
 }
 
 void DrawChart(PdfDocument& pdf, const Chart& chart, int top) {
     constexpr int kLine = 14;
     const auto placed = [&](const Box& box) { return Box{box.x + Page::kMargin, box.y + top, box.width, box.height}; };
     pdf.write(placed({0, 0, chart.width, chart.plot.y - kLine}), chart.title, {13, true, kInk, Align::Centre});
-    for (const Chart::Tick& tick : chart.ticks) {
-        pdf.fill(placed({chart.plot.x, tick.y, chart.plot.width, 1}), kRule);
-        pdf.write(placed({0, tick.y - kLine / 2, chart.plot.x - kPadding, kLine}), tick.label,
-                  {10, false, kFaintInk, Align::Right});
+    const TextStyle tick{10, false, kFaintInk, Align::Right, true};
+    for (const Chart::Tick& each : chart.ticks) {
+        pdf.fill(placed({chart.plot.x, each.y, chart.plot.width, 1}), kRule);
+        pdf.write(placed({0, each.y - kLine / 2, chart.plot.x - kPadding, kLine}), each.label, tick);
     }
+    for (const Chart::Bar& bar : chart.bars) pdf.fill(placed(bar.box), kAccent);
+    if (chart.bars.empty()) return;
+
+    const int slot = chart.bars.front().label.width;
+    const TextStyle value{10, false, kFaintInk, Align::Centre, true};
+    const TextStyle name{10, false, kInk, Align::Centre};
+    std::vector<StringView> values, names;
     for (const Chart::Bar& bar : chart.bars) {
-        pdf.fill(placed(bar.box), kAccent);
-        pdf.write(placed({bar.label.x, bar.box.y - kLine, bar.label.width, kLine}), bar.value.text,
-                  {10, false, kFaintInk, Align::Centre});
-        pdf.write(placed(bar.label), bar.group.name, {10, false, kInk, Align::Centre});
+        values.push_back(bar.value.text);
+        names.push_back(bar.group.name);
     }
-}
-
-// Something drawn across the page, which stays whole on one PDF page.
-struct Band {
-    int top;
-    int height;
-    std::function<void()> draw;
-};
-
-// A report page taller than a PDF's page goes on over further ones, each with the margins of a page.
-void DrawBands(PdfDocument& pdf, const Page& page, const std::vector<Band>& bands) {
-    int sheetTop = 0;
-    size_t first = 0;
-    const auto sheet = [&](size_t end, int height) {
-        pdf.beginPage(page.width, height, sheetTop);
-        for (size_t i = first; i < end; ++i) bands[i].draw();
+    // The room of `stride` bars about the bar's own, inside the picture.
+    const auto room = [&](const Chart::Bar& bar, size_t stride) {
+        const int width = static_cast<int>(stride) * slot - kLabelGap;
+        const int left = std::clamp(bar.label.x + (bar.label.width - width) / 2, 0, std::max(chart.width - width, 0));
+        return Box{left, bar.label.y, width, bar.label.height};
     };
-    for (size_t i = 1; i < bands.size(); ++i) {
-        if (bands[i].top + bands[i].height + Page::kMargin - sheetTop <= PdfDocument::kMostPageHeight) continue;
-        const Band& last = bands[i - 1];
-        sheet(i, last.top + last.height + Page::kMargin - sheetTop);
-        first = i;
-        sheetTop = bands[i].top - Page::kMargin;
-    }
-    sheet(bands.size(), page.height - sheetTop);
-}
-
-void DrawPage(PdfDocument& pdf, const Page& page) {
-    std::vector<Band> bands;
-    int top = Page::kMargin;
-    for (const Section& section : page.sections) {
-        if (section.kind == SectionKind::Chart) {
-            bands.push_back(
-                {top, section.height, [&pdf, &section, top] { DrawChart(pdf, *section.objects.front().chart, top); }});
-        } else if (section.kind != SectionKind::Links) {
-            std::vector<Row> rows = RowsOf(page, section);
-            const int room = IsTableRow(section.kind) ? section.height : section.height - 2 * kPadding;
-            const int height = room / static_cast<int>(rows.size());
-            for (size_t i = 0; i < rows.size(); ++i) {
-                const int rowTop = top + static_cast<int>(i) * height;
-                bands.push_back({rowTop, height, [&pdf, row = std::move(rows[i]), rowTop, height] {
-                                     DrawRow(pdf, row, rowTop, height);
-                                 }});
+    const size_t valueStride = LabelStride(pdf, values, slot, value, values.size());
+    for (size_t i = 0; i < chart.bars.size(); i += valueStride) {
+        Box box = room(chart.bars[i], valueStride);
+        // Above the highest of the bars that it spans.
+        int highest = chart.bars[i].box.y;
+        for (const Chart::Bar& bar : chart.bars) {
+            if (bar.label.x < box.x + box.width && box.x < bar.label.x + bar.label.width) {
+                highest = std::min(highest, bar.box.y);
             }
         }
-        top += section.height;
+        box.y = highest - kLine;
+        box.height = kLine;
+        pdf.write(placed(box), values[i], value);
     }
-    bands.push_back({top, Page::kFooterHeight, [&pdf, &page, top] {
-                         pdf.write({Page::kMargin, top, page.width - 2 * Page::kMargin - kPadding, Page::kFooterHeight},
-                                   page.footer, {10, false, kFaintInk, Align::Right});
-                     }});
-    DrawBands(pdf, page, bands);
+    const size_t nameStride = LabelStride(pdf, names, slot, name, kMostNameStride);
+    for (size_t i = 0; i < chart.bars.size(); i += nameStride) {
+        pdf.write(placed(room(chart.bars[i], nameStride)), names[i], name);
+    }
 }
+
+// Widths in pixels that add up to `total`: each its need where they all fit, with the rest shared evenly; else as
+// much of the widest needs as the others leave.
+std::vector<int> Fitted(const std::vector<int>& needs, int total) {
+    if (needs.empty()) return {};
+    std::vector<int> rising = needs;
+    std::ranges::sort(rising);
+    const int count = static_cast<int>(needs.size());
+    std::optional<int> most;  // the width of the columns cut down, where the needs do not fit
+    for (int i = 0, left = total; i < count && !most; left -= rising[i++]) {
+        if (rising[i] * (count - i) > left) most = left / (count - i);
+    }
+    std::vector<int> widths;
+    std::vector<size_t> sharing;  // Where all fit, every column shares the rest; else those cut down do.
+    int sum = 0;
+    for (size_t i = 0; i < needs.size(); ++i) {
+        sum += widths.emplace_back(most ? std::min(needs[i], *most) : needs[i]);
+        if (!most || widths[i] == *most) sharing.push_back(i);
+    }
+    const int shares = static_cast<int>(sharing.size());
+    for (size_t i = 0; i < sharing.size(); ++i) {
+        widths[sharing[i]] += (total - sum) / shares + (i == 0 ? (total - sum) % shares : 0);
+    }
+    return widths;
+}
+
+// The first column of each cell of a row of the table.
+template <typename Visit>
+void ForEachCell(const Row& row, Visit visit) {
+    size_t column = 0;
+    for (const RowCell& cell : row.cells) {
+        visit(cell, column);
+        column += static_cast<size_t>(cell.span);
+    }
+}
+
+void Widen(std::vector<int>& needs, size_t column, PdfDocument& pdf, const RowCell& cell, RowStyle style) {
+    if (needs.size() <= column) needs.resize(column + 1);
+    const int need = static_cast<int>(std::ceil(pdf.widthOf(cell.value.text, TextStyleOf(style)))) + 2 * kPadding;
+    needs[column] = std::max(needs[column], need);
+}
+
+// A report page as the PDF draws it: its table's columns as wide as their widest values, where the page has the
+// room, and the page split between columns into parts that a reader opens, each headed as the first.
+class Sheets {
+public:
+    Sheets(PdfDocument& pdf, const std::vector<Page>& pages) : pdf_(pdf) {
+        if (pages.empty()) return;
+        const Page& first = pages.front();
+        std::vector<int> needs(first.columns.size()), crosstab;
+        for (const Page& page : pages) {
+            for (const Section& section : page.sections) {
+                if (section.kind == SectionKind::Crosstab) {
+                    const std::vector<Row> rows = RowsOf(page, section);
+                    for (size_t i = 1; i < rows.size(); ++i) {
+                        ForEachCell(rows[i], [&](const RowCell& cell, size_t column) {
+                            Widen(crosstab, column, pdf, cell, rows[i].style);
+                        });
+                    }
+                } else if (IsTableRow(section.kind)) {
+                    for (const Row& row : RowsOf(page, section)) {
+                        ForEachCell(row, [&](const RowCell& cell, size_t column) {
+                            if (cell.span == 1) Widen(needs, column, pdf, cell, row.style);
+                        });
+                    }
+                }
+            }
+        }
+        widths_ = Fitted(needs, first.width - 2 * Page::kMargin);
+        partStarts_ = {0};
+        int width = 0;
+        for (size_t column = 0; column < widths_.size(); width += widths_[column++]) {
+            if (width > 0 && width + widths_[column] + 2 * Page::kMargin > PdfDocument::kMostPageLength) {
+                partStarts_.push_back(column);
+                width = 0;
+            }
+        }
+        partStarts_.push_back(widths_.size());
+        crosstabWidths_ = Fitted(crosstab, partWidth(0) - 2 * Page::kMargin);
+    }
+
+    void draw(const Page& page) {
+        std::vector<Band> bands;
+        int top = Page::kMargin;
+        for (const Section& section : page.sections) {
+            if (section.kind == SectionKind::Chart) {
+                bands.push_back({top, section.height, [this, &section, top](size_t part) {
+                                     if (part == 0) DrawChart(pdf_, *section.objects.front().chart, top);
+                                 }});
+            } else if (section.kind != SectionKind::Links) {
+                std::vector<Row> rows = RowsOf(page, section);
+                const int room = IsTableRow(section.kind) ? section.height : section.height - 2 * kPadding;
+                const int height = room / static_cast<int>(rows.size());
+                const bool crosstab = section.kind == SectionKind::Crosstab;
+                if (crosstab) rows.front().cells.front().span = static_cast<int>(crosstabWidths_.size());
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    const int rowTop = top + static_cast<int>(i) * height;
+                    bands.push_back(
+                        {rowTop, height, [this, row = std::move(rows[i]), crosstab, rowTop, height](size_t part) {
+                             if (!crosstab) return drawRow(row, widths_, part, rowTop, height);
+                             if (part == 0) drawRow(row, crosstabWidths_, 0, rowTop, height);
+                         }});
+                }
+            }
+            top += section.height;
+        }
+        bands.push_back(
+            {top, Page::kFooterHeight, [this, &page, top](size_t part) {
+                 pdf_.write({Page::kMargin, top, partWidth(part) - 2 * Page::kMargin - kPadding, Page::kFooterHeight},
+                            page.footer, {10, false, kFaintInk, Align::Right});
+             }});
+        drawBands(page, bands);
+    }
+
+private:
+    // Something drawn across the page, which stays whole on one PDF page; in a part of the page's width.
+    struct Band {
+        int top;
+        int height;
+        std::function<void(size_t part)> draw;
+    };
+
+    size_t parts() const { return partStarts_.size() - 1; }
+    int partWidth(size_t part) const {
+        int width = 2 * Page::kMargin;
+        for (size_t column = partStarts_[part]; column < partStarts_[part + 1]; ++column) width += widths_[column];
+        return width;
+    }
+
+    // Of the cells in the part, each as wide as its columns there. A row that is not of the table's columns, a
+    // crosstab's, stands in the first part whole.
+    void drawRow(const Row& row, const std::vector<int>& widths, size_t part, int top, int height) {
+        const bool ownColumns = &widths == &widths_;
+        const size_t first = ownColumns ? partStarts_[part] : 0;
+        const size_t end = ownColumns ? partStarts_[part + 1] : widths.size();
+        TextStyle style = TextStyleOf(row.style);
+        int left = Page::kMargin;
+        ForEachCell(row, [&](const RowCell& cell, size_t column) {
+            int width = 0;
+            const size_t last = std::min(column + static_cast<size_t>(cell.span), end);
+            for (size_t i = std::max(column, first); i < last; ++i) width += widths[i];
+            if (width == 0) return;
+            if (row.style == RowStyle::Heading) pdf_.fill({left, top, width, height}, kAccent);
+            if (row.style == RowStyle::Total) pdf_.fill({left, top, width, height}, kBand);
+            style.align = IsNumeric(cell.value.type) ? Align::Right : Align::Left;
+            style.whole = cell.value.type != FieldType::Text;
+            pdf_.write({left + kPadding, top, width - 2 * kPadding, height}, cell.value.text, style);
+            left += width;
+        });
+    }
+
+    // A page taller than a PDF's page goes on over further ones, each with the margins of a page, and each of them
+    // is shown in every part, from left to right.
+    void drawBands(const Page& page, const std::vector<Band>& bands) {
+        const auto sheet = [&](size_t first, size_t end, int top, int height) {
+            for (size_t part = 0; part < parts(); ++part) {
+                pdf_.beginPage(partWidth(part), height, top);
+                for (size_t i = first; i < end; ++i) bands[i].draw(part);
+            }
+        };
+        int sheetTop = 0;
+        size_t first = 0;
+        for (size_t i = 1; i < bands.size(); ++i) {
+            if (bands[i].top + bands[i].height + Page::kMargin - sheetTop <= PdfDocument::kMostPageLength) continue;
+            const Band& last = bands[i - 1];
+            sheet(first, i, sheetTop, last.top + last.height + Page::kMargin - sheetTop);
+            first = i;
+            sheetTop = bands[i].top - Page::kMargin;
+        }
+        sheet(first, bands.size(), sheetTop, page.height - sheetTop);
+    }
+
+    PdfDocument& pdf_;
+    std::vector<int> widths_;
+    std::vector<size_t> partStarts_;  // the first column of each part, and the end of the last
+    std::vector<int> crosstabWidths_;
+};
 
 }  // namespace
 
 std::string WritePdf(const ExportedPages& pages) {
+    std::vector<Page> laidOut;
+    for (int32_t number = pages.first; number <= pages.last; ++number) laidOut.push_back(pages.view.page(number));
     PdfDocument pdf;
-    for (int32_t number = pages.first; number <= pages.last; ++number) DrawPage(pdf, pages.view.page(number));
-    return pdf.bytes(pages.view.definition().title);
+    Sheets sheets(pdf, laidOut);
+    for (const Page& page : laidOut) sheets.draw(page);
+    const TextStyle title = TextStyleOf(RowStyle::Title);
+    return pdf.bytes(pages.view.definition().title, title);
 }
 
 }  // namespace orvelline::engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/export/OutlineFont.h"
+#include "engine/export/PdfSyntax.h"
 #include "engine/report/PageModel.h"
 
 namespace orvelline::engine {
@@ -19,6 +20,8 @@ struct TextStyle {
     bool bold = false;
     uint32_t colour = 0;  // 0xRRGGBB
     Align align = Align::Left;
+    // A value, such as a number or a date, which is never cut, since what remained would read as another value.
+    bool whole = false;
 };
 
 // The advance of a Windows-1252 character in Helvetica, in thousandths of the font's size.
@@ -26,8 +29,10 @@ int HelveticaWidth(unsigned char byte, bool bold);
 
 class PdfDocument {
 public:
-    // The tallest page that readers open: 14,400 points.
-    static constexpr int kMostPageHeight = 19200;
+    // The tallest and widest page that readers open: 14,400 points.
+    static constexpr int kMostPageLength = 19200;
+    // Narrower than this, a text is hard to read.
+    static constexpr double kLeastNarrowing = 0.75;
 
     // Draws from the system's fonts.
     PdfDocument() = default;
@@ -38,13 +43,16 @@ public:
     void beginPage(int width, int height, int top = 0);
     void fill(const Box& box, uint32_t colour);
     // On one line in the middle of the box's height. A text too wide for the box is narrowed to three quarters of its
-    // width at most, and cut at the box's right edge beyond that.
+    // width at most. Beyond that, a text keeps the letters that fit whole, and ends in an ellipsis; a whole value is
+    // written smaller, and where it would be too small to read, the box is filled with marks instead.
     void write(const Box& box, StringView text, const TextStyle& style);
+    // How wide the text is, unnarrowed, in pixels.
+    double widthOf(StringView text, const TextStyle& style);
 
-    std::string bytes(StringView title) const;
+    // The document's title holds the characters that a text of this style shows on a page.
+    std::string bytes(StringView title, const TextStyle& style = {});
 
 private:
-    class Compressor;
     struct Sheet {
         int width;
         int height;
@@ -65,26 +73,27 @@ private:
         std::vector<std::pair<char32_t, size_t>> codes;  // the character, and the index of its glyph
     };
     // A character as drawn: in Helvetica (font -1) or a glyph font, and how far it moves on, in thousandths of the
-    // size, which can be more than the font's own advance (`shown`).
+    // size, which can be more than the font's own advance (`shown`); with the character that a reader copies.
     struct Letter {
         int font;
         char code;
         double advance;
         double shown;
+        char32_t character;
     };
 
     std::vector<Letter> lettersOf(StringView text, bool bold);
     // Nothing when no font has the character.
     std::optional<std::pair<int, char>> codeOf(char32_t c, bool bold);
     std::optional<std::pair<int, char>> codeIn(const OutlineFont* font, char32_t c);
-    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects, Compressor& text,
-                                 Compressor& outlines) const;
+    std::string glyphFontObjects(size_t font, std::vector<std::string>& objects, pdf::Compressor& text,
+                                 pdf::Compressor& outlines) const;
 
     std::vector<const OutlineFont*> fonts_;
     bool ownFonts_ = false;
     std::vector<Sheet> sheets_;
     std::vector<GlyphFont> glyphFonts_;
-    std::map<std::pair<const OutlineFont*, char32_t>, std::pair<int, char>> codes_;
+    std::map<std::pair<const OutlineFont*, char32_t>, std::optional<std::pair<int, char>>> codes_;
 };
 
 }  // namespace orvelline::engine

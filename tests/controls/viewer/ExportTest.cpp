@@ -37,6 +37,12 @@ TEST(ViewerExport, HoldsThePagesOfTheRangeOnly) {
     EXPECT_THAT(exported("&range=TRUE&from=4&to=7"), AllOf(Not(HasSubstr("Padaria")), HasSubstr("Fika")));
     EXPECT_THAT(exported("&range=true&to=2"), AllOf(HasSubstr("Padaria"), Not(HasSubstr("Fika"))));
     EXPECT_THAT(exported("&range=yes&from=4&to=7"), HasSubstr("Padaria"));
+    // A typo in the dialog: out of order, past the end, or beyond any number.
+    EXPECT_THAT(exported("&range=true&from=7&to=4"), AllOf(Not(HasSubstr("Padaria")), HasSubstr("Fika")));
+    for (const char* range :
+         {"&range=true&from=99", "&range=true&from=99&to=100", "&range=true&from=2147483648&to=2"}) {
+        EXPECT_THAT(exported(range), AllOf(testing::StartsWith("{\\rtf"), Not(HasSubstr("Padaria")))) << range;
+    }
 }
 
 TEST(ViewerExport, SendsNeitherHeadersNorAnEarlierDocumentWhenThereIsNothingToExport) {

@@ -84,8 +84,11 @@ TEST_F(Export, HoldsThePagesAskedFor) {
     EXPECT_EQ(records(2, 99).size(), 1U);
     EXPECT_EQ(records(1, 1).dump(), R"([["=1+1","2026-01-31",1234.5],["</Data>&(\\){}","1850-01-01",null]])");
     EXPECT_THAT(file(ExportFormat::Pdf, u"en", 2, 2), HasSubstr("/Count 1/"));
-    EXPECT_EQ(FailureOf([&] { records(3, 0); }).hr, E_INVALIDARG);
-    EXPECT_EQ(FailureOf([&] { records(2, 1); }).hr, E_INVALIDARG);
+    // Out of order, past the end, or both: read in order, cut to the last page.
+    EXPECT_EQ(records(2, 1).size(), 3U);
+    EXPECT_EQ(records(3, 0).size(), 1U);
+    EXPECT_EQ(records(99, 100).size(), 1U);
+    EXPECT_EQ(records(INT32_MAX, 2).size(), 1U);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// What the PDF tests share: the reports that they export, the fonts that they draw from, and a reader that reads a
+// file back as a user's programs would.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PdfFile.h"
+#include "contracts/ReportSource.h"
+#include "engine/export/FallbackFonts.h"
+#include "engine/export/OutlineFont.h"
+#include "harness/Expect.h"
+#include "harness/Servers.h"
+#include "platform/Files.h"
+#include "support/ComCall.h"
+#include "support/StringHelpers.h"
+
+namespace orvelline::test {
+
+// The group names of tests/reports/offices, one for each script.
+constexpr const char* kBranches[] = {"東京支店", "北京分公司", "서울지점", "Αθήνα", "Москва"};
+
+// One of the small fonts from which the font readers' fuzzer starts.
+inline std::string FixtureBytes(StringView name) {
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(ProjectPath(u"tests/fuzz/corpus/Font/" + String(name)), bytes), S_OK) << ToUtf8(name);
+    return bytes;
+}
+
+inline bool HasSystemFonts() {
+    return std::ranges::any_of(engine::FallbackFonts(false), [](const auto* font) { return font->get(); });
+}
+
+// A report of one text field, in a fresh folder.
+struct TextReport {
+    TextReport(const std::string& fields, const std::string& csv, int rowsPerPage) {
+        folder.write(u"r.json", R"({"title": "R", "table": "T", "data": "r.csv", "fields": [)" + fields +
+                                    R"(], "rowsPerPage": )" + std::to_string(rowsPerPage) + "}");
+        folder.write(u"r.csv", csv);
+    }
+    ScratchFolder folder;
+};
+
+inline std::string Exported(StringView report, std::optional<StringView> folder = std::nullopt) {
+    ScopedSetting reports(u"ReportDirectory", folder ? String(*folder) : ProjectPath(u"tests/reports"));
+    const auto source = Get(Create(coclass::ReportClientDocumentFactory), &IReportSourceFactory::createReportSource,
+                            report, Variant(), nullptr, StringView(u"en"));
+    const auto options = Create(coclass::ExportOptions);
+    Call(options, &IExportOptions::putFormatType, ExportFormat::Pdf);
+    const Variant document = Get(source, &IReportSource::exportDocument, options, nullptr);
+    const auto bytes = ElementsOf<char>(document.get().parray);
+    return {bytes.begin(), bytes.end()};
+}
+
+#ifndef _WIN32
+
+inline engine::OutlineFont Fixture(StringView name) { return {FixtureBytes(name), 0}; }
+
+// What a reader makes of the file, through the programs of poppler-utils.
+class PdfReader {
+public:
+    // Every file that a test reads is also one that qpdf finds sound.
+    explicit PdfReader(const std::string& pdf) : path_(ToUtf8(folder_.write(u"read.pdf", pdf))) {
+        const std::string check = Output("qpdf --check '" + path_ + "' 2>&1");
+        EXPECT_THAT(check, testing::HasSubstr("No syntax or stream encoding errors")) << check;
+        EXPECT_THAT(check, testing::Not(testing::HasSubstr("WARNING"))) << check;
+    }
+
+    std::string text(bool raw = false) const {
+        return Output("pdftotext -enc UTF-8 " + std::string(raw ? "-raw '" : "'") + path_ + "' -");
+    }
+
+    // Of each column of the first page's pixels, drawn at 72 dots an inch (a point each), those darker than mid-grey.
+    std::vector<int> inkByColumn() const {
+        Output("pdftoppm -gray -r 72 -singlefile '" + path_ + "' '" + ToUtf8(folder_.path()) + "/page'");
+        const std::string picture = folder_.read(u"page.pgm");
+        int width = 0, height = 0, most = 0, header = 0;
+        EXPECT_EQ(std::sscanf(picture.c_str(), "P5 %d %d %d%n", &width, &height, &most, &header), 3);
+        std::vector<int> columns(static_cast<size_t>(std::max(width, 1)));
+        const size_t start = static_cast<size_t>(header) + 1;
+        for (size_t i = start; i < picture.size(); ++i) {
+            columns[(i - start) % columns.size()] += static_cast<unsigned char>(picture[i]) < most / 2;
+        }
+        return columns;
+    }
+    int ink() const {
+        const std::vector<int> columns = inkByColumn();
+        return std::accumulate(columns.begin(), columns.end(), 0);
+    }
+
+private:
+    static std::string Output(const std::string& command) {
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return output;
+        char buffer[4096];
+        for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+        EXPECT_EQ(pclose(pipe), 0) << command;
+        return output;
+    }
+
+    ScratchFolder folder_;
+    std::string path_;
+};
+
+#endif
+
+}  // namespace orvelline::test
