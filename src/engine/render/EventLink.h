@@ -9,7 +9,7 @@
 
 namespace orvelline::engine {
 
-// The client function that encodes a text as EventValue does. The toolbar's script defines it.
+// The client function that encodes a text as EventValue does: js/encode.js, which a page with such a link loads.
 inline constexpr StringView kClientEncoder = u"srEncode";
 
 // The pairs of an event's argument. Keys are our own; values may be hostile.
