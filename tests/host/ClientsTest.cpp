@@ -220,6 +220,20 @@ TEST_P(SamplesOnPhones, SeeThePartThatTheQueryNames) {
     EXPECT_THAT(log_, HasSubstr("has nothing at \"/Nowhere\""));
 }
 
+// A smart tag may hand over a logon, which the view state keeps: the links leave its password out.
+TEST_P(SamplesOnPhones, LeaveASmartTagsPasswordOutOfTheirLinks) {
+    const test::ScopedSetting password{u"PayrollPassword", u"Tr0ub4dor"};
+    std::string page = follow(
+        "/smarttag.asp?reportsource=payroll&name=Employee&kpxpassword=Tr0ub4dor&"
+        "databaselogoninfo=user-HR01.Payroll%3Dann%3Bpassword-HR01.Payroll%3DTr0ub4dor");
+    for (const char* next : {"Go to Next Page", "Go to Previous Page"}) {
+        ASSERT_THAT(page, AllOf(StartsWith("200 "), HasSubstr("reportsource=payroll&amp;name=Employee&amp;"),
+                                Not(HasSubstr("Tr0ub4dor"))));
+        page = followLink(page, "/smarttag.asp", next);
+    }
+    EXPECT_THAT(page, HasSubstr("Ann Whitlock"));
+}
+
 // Of two viewers on one page, only the one that a link names acts on it.
 TEST_P(SamplesOnPhones, MoveOnlyTheViewerWhoseLinkTheyFollow) {
     const std::string first = follow("/embedded.asp");

@@ -26,8 +26,17 @@ constexpr StringView kStateLostNotice =
 
 // Keys that the controls read themselves. A link that repeated them would carry the last event, state or answer on
 // to every next page, and a password with it.
-constexpr StringView kControlKeys[] = {postback::kEventTarget,        postback::kEventArgument, postback::kViewState,
-                                       postback::kCompositeViewState, kStateIndexKey,           u"__srid"};
+constexpr StringView kControlKeys[] = {
+    postback::kEventTarget,
+    postback::kEventArgument,
+    postback::kViewState,
+    postback::kCompositeViewState,
+    kStateIndexKey,
+    u"__srid",
+    // A smart tag's logons, which the view state keeps once the control has them.
+    u"databaselogoninfo",
+    u"kpxpassword",
+};
 constexpr StringView kAnswerPrefixes[] = {u"User-", u"Password-", u"promptex-"};
 
 // The request reads a key as it decodes it, and case-blind.
