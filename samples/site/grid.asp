@@ -38,7 +38,7 @@ grid.IsBestFitGrid = false;
 // What the page sets beats the visitor's choice, so it chooses for the first request only: a browser posts the next
 // ones, and a phone follows links that name their control.
 var isFirstRequest = String(Request.ServerVariables("REQUEST_METHOD")) == "GET" &&
-    Request.QueryString("SorvaneEventTarget").Count == 0;
+    !/(^|&)SorvaneEventTarget=/i.test(String(Request.ServerVariables("QUERY_STRING")));
 if (isFirstRequest) grid.IsFlatView = true;
 %><html>
 <head>
