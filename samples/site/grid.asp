@@ -35,8 +35,11 @@ grid.Top = 12;
 grid.Width = 960;
 grid.GridToTreeRatio = 4;
 grid.IsBestFitGrid = false;
-// What the page sets beats the visitor's choice, so it chooses for the first request only.
-if (String(Request.ServerVariables("REQUEST_METHOD")) == "GET") grid.IsFlatView = true;
+// What the page sets beats the visitor's choice, so it chooses for the first request only: a browser posts the next
+// ones, and a phone follows links that name their control.
+var isFirstRequest = String(Request.ServerVariables("REQUEST_METHOD")) == "GET" &&
+    !/(^|&)SorvaneEventTarget=/i.test(String(Request.ServerVariables("QUERY_STRING")));
+if (isFirstRequest) grid.IsFlatView = true;
 %><html>
 <head>
 <meta charset="utf-8">

@@ -42,21 +42,21 @@ String UrlDecode(StringView text) {
     text = UpToNul(text);
     String decoded;
     for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != u'%') {
-            decoded.push_back(text[at] == u'+' ? u' ' : text[at]);
+        const char16_t c = text[at];
+        if (c == u'+') {
+            decoded.push_back(u' ');
             continue;
         }
-        std::optional<char16_t> c;
-        if (text.substr(at + 1, 1) == u"u" && (c = HexUnit(text, at + 2, 4))) {
-            at += 5;
-        } else if (text.size() - at < 3) {
-            break;
-        } else {
-            c = HexUnit(text, at + 1, 2);
-            at += 2;
+        std::optional<char16_t> escaped;
+        if (c == u'%') {
+            if (text.substr(at + 1, 1) == u"u" && (escaped = HexUnit(text, at + 2, 4))) {
+                at += 5;
+            } else if ((escaped = HexUnit(text, at + 1, 2))) {
+                at += 2;
+            }
         }
-        if (c == u'\0') break;
-        if (c) decoded.push_back(*c);
+        if (escaped == u'\0') break;
+        decoded.push_back(escaped.value_or(c));
     }
     return decoded;
 }

@@ -28,8 +28,8 @@ private:
 EventArgumentMap ParseQueryString(StringView query);
 
 // "+" is a space. Each escape is one character, "%XX" up to U+00FF and "%uXXXX" one UTF-16 unit, and never a byte of a
-// UTF-8 sequence. A malformed escape drops the percent sign and the two characters after it. The result ends at its
-// first NUL.
+// UTF-8 sequence. A percent sign that starts no such escape stays, with what follows it, as a script's unescape leaves
+// it. The result ends at its first NUL.
 String UrlDecode(StringView text);
 
 }  // namespace orvelline

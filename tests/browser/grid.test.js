@@ -10,6 +10,16 @@ const column = (page, number) => page.locator(`.srgridviewertable td:nth-child($
 const distinct = async (page, number) => [...new Set(await column(page, number))];
 const batch = (page) => page.locator('.srgridviewerbottomtoolbar .srlabel').innerText();
 
+// By the button and by Enter, from the first batch, whose first column is given.
+const goToRecords = async (page, first) => {
+    await page.fill('[name=gotorecord]', '7');
+    await follow(page, 'Go to record');
+    assert.equal((await column(page, 1))[0], first[6]);
+    await page.fill('[name=gotorecord]', '999');
+    await postBack(page, () => page.press('[name=gotorecord]', 'Enter'));
+    assert.equal(await batch(page), '300-300 of 300');
+};
+
 test('a visitor pages through the batches and goes to a record', async (t) => {
     const page = await openGrid(t);
     assert.equal(await batch(page), '1-20 of 300');
@@ -30,13 +40,16 @@ test('a visitor pages through the batches and goes to a record', async (t) => {
         assert.equal(await batch(page), `${shown} of 300`, button);
     }
     assert.deepEqual(await column(page, 1), first);
+    await goToRecords(page, first);
+});
 
-    await page.fill('[name=gotorecord]', '7');
-    await follow(page, 'Go to record');
-    assert.equal((await column(page, 1))[0], first[6]);
-    await page.fill('[name=gotorecord]', '999');
-    await postBack(page, () => page.press('[name=gotorecord]', 'Enter'));
-    assert.equal(await batch(page), '300-300 of 300');
+// A handheld's page has no form: the box's handlers follow a link, into which they put the typed text.
+test('a handheld goes to the record that is typed into the box', async (t) => {
+    const page = await openPage(t, await startHost(t), 'grid.asp', {
+        userAgent: 'Mozilla/4.0 (compatible; MSIE 4.01; Windows CE; PPC; 240x320)',
+    });
+    assert.equal(await page.locator('form').count(), 0);
+    await goToRecords(page, await column(page, 1));
 });
 
 test('a visitor walks down and up the groups, in the flat and the grouped view', async (t) => {

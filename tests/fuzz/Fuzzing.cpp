@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "harness/Servers.h"
+#include "platform/Files.h"
 #include "platform/ModuleLock.h"
+#include "platform/Registry.h"
 
 namespace orvelline::test {
 
@@ -33,8 +36,32 @@ extern "C" int RAND_bytes_ex(void*, unsigned char* bytes, size_t count, unsigned
     return 1;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+namespace {
+
+std::filesystem::path workFolder;
+
+// The coverage steers the fuzzer's choices, and every text that the controls handle steers the coverage. So no input
+// meets the name of a folder of this machine, such as the checkout's or a scratch folder's: the settings name a folder
+// of the fuzzer's own, relative to where it runs. The names that it is given stay as they are.
+void WorkInAFolderOfItsOwn(const char* program) {
+    workFolder = std::filesystem::path(program).filename() += ".work";
+    std::filesystem::remove_all(workFolder);
+    for (const auto& [from, to] : {std::pair{u"samples/reports", "reports"}, {u"tests/reports", "tests-reports"}}) {
+        std::filesystem::create_directories(workFolder / to);
+        std::filesystem::copy(ToNarrow(test::ProjectPath(from)), workFolder / to,
+                              std::filesystem::copy_options::recursive);
+    }
+    WriteRegistryString(kViewerKey, u"ReportDirectory", test::WorkPath(u"reports"));
+    WriteRegistryString(kViewerKey, u"SorvaneImageDir", test::WorkPath(u"images"));
+}
+
+}  // namespace
+
+String test::WorkPath(StringView relative) { return JoinPath(FromUtf8(workFolder.string()), relative); }
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** arguments) {
     test::StartServers();
+    WorkInAFolderOfItsOwn((*arguments)[0]);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/ComError.h"
+#include "platform/Text.h"
 
 namespace orvelline::test {
 
@@ -12,6 +13,10 @@ void Fuzz(std::string_view input);
 
 // Ends the run with a finding unless the condition holds.
 void Require(bool condition, const char* what);
+
+// A path in the fuzzer's own folder, relative to where it runs, such as "reports" for the sample reports' copy and
+// "tests-reports" for the test reports'.
+String WorkPath(StringView relative);
 
 // Cuts the input at the first separator, and gives what stood before it.
 std::string_view Take(std::string_view& input, char separator = '\n');

@@ -23,6 +23,7 @@
 #include "controls/framework/ViewStateCodec.h"
 #include "harness/ControlPages.h"
 #include "harness/Servers.h"
+#include "platform/Files.h"
 
 namespace orvelline::test {
 namespace {
@@ -49,8 +50,9 @@ Stops RecordStops(const ControlPage& page, bool isLocked) {
 
 class Site {
 public:
+    // Beside the images, in the fuzzer's own folder.
     Site() {
-        folder_.write(u"secret.png", kPassword);
+        CheckHR(WriteNewFile(WorkPath(u"secret.png"), kPassword));
         for (const ControlPage& page : ControlPages()) {
             for (const bool isLocked : {false, true}) stops_[{&page, isLocked}] = RecordStops(page, isLocked);
         }
@@ -63,9 +65,8 @@ public:
     }
 
 private:
-    ScratchFolder folder_;
-    String images_ = folder_.path() + u"/images";
-    ScopedSetting settings_[4] = {{u"ReportDirectory", ProjectPath(u"tests/reports")},
+    String images_ = WorkPath(u"site-images");
+    ScopedSetting settings_[4] = {{u"ReportDirectory", WorkPath(u"tests-reports")},
                                   {u"SorvaneImageDir", images_},
                                   {u"LockedPassword", FromUtf8(kPassword)},
                                   {u"ErrorInfo", u"long"}};

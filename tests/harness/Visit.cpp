@@ -66,7 +66,9 @@ Visit& Visit::post(const std::string& argument, FormFields fields) {
 Visit& Visit::fire(const std::string& argument, FormFields fields) {
     const size_t index = exchange_ ? body().find("vsIdx=") : std::string::npos;
     if (index == std::string::npos) return post(argument, std::move(fields));
-    return get(body().substr(index, body().find('&', index) - index) + '&' + argument + '&' + EncodeForm(fields));
+    const std::string target = "SorvaneEventTarget=" + ToUtf8(Get(control_, &ISorvaneServerControl::get_Name)) + '&';
+    return get(target + body().substr(index, body().find('&', index) - index) + '&' + argument + '&' +
+               EncodeForm(fields));
 }
 
 Visit& Visit::send(Asking asking, const std::optional<FormFields>& form) {

@@ -1,6 +1,7 @@
 // Through the web server, as a visitor's client meets it: every control answers every kind of client with a page that
 // the client can read.
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include <httplib.h>
@@ -9,6 +10,7 @@
 #include "harness/DeviceMarkup.h"
 #include "harness/Expect.h"
 #include "harness/Servers.h"
+#include "harness/Visit.h"
 #include "host/Site.h"
 #include "host/WebServer.h"
 
@@ -150,6 +152,129 @@ TEST_F(Clients, PhonesFollowABookmarkFromAPageWithItsOwnQuery) {
         }
     }
 }
+
+// The sample site, as a client with its cookie walks it.
+class Samples {
+protected:
+    explicit Samples(const char* userAgent) : userAgent_(userAgent) {}
+    ~Samples() {
+        server_.stop();
+        serving_.join();
+    }
+
+    // The status and the body. The pages are a desktop's around the controls' markup, but for the smart tags'.
+    std::string follow(const std::string& path) {
+        const auto answer = client_.Get(path.c_str(), headers_);
+        if (!answer) return "no answer";
+        if (const std::string cookie = answer->get_header_value("Set-Cookie"); !cookie.empty()) {
+            headers_.emplace("Cookie", cookie.substr(0, cookie.find(';')));
+        }
+        if (path.starts_with("/smarttag.asp")) {
+            const std::string kind = test::MarkupKind(userAgent_, "", answer->get_header_value("Content-Type"));
+            EXPECT_EQ(test::PageFaults(kind, answer->body), "") << path;
+        }
+        return std::to_string(answer->status) + " " + answer->body;
+    }
+    std::string followLink(const std::string& page, const std::string& address, const std::string& text) {
+        const std::string query = test::PhoneLinkQuery(page, text);
+        EXPECT_NE(query, "") << text;
+        return follow(address + "?" + query);
+    }
+    std::string post(const std::string& path, const std::string& form) {
+        const auto answer = client_.Post(path.c_str(), headers_, form, "application/x-www-form-urlencoded");
+        return answer ? std::to_string(answer->status) + " " + answer->body : "no answer";
+    }
+
+    test::ScopedSetting reports_{u"ReportDirectory", test::ProjectPath(u"samples/reports")};
+    std::string log_;
+    Site site_{Folder(ToNarrow(test::ProjectPath(u"samples/site"))), Folder(ToNarrow(test::ProjectPath(u"web"))),
+               [this](auto& line) { log_ += line; }};
+    WebServer server_{site_, "127.0.0.1", 0};
+    std::thread serving_{[this] { server_.run(); }};
+    httplib::Client client_{"127.0.0.1", std::stoi(server_.url().substr(server_.url().rfind(':') + 1))};
+    const char* userAgent_;
+    httplib::Headers headers_{{"User-Agent", userAgent_}};
+};
+
+class SamplesOnPhones : public Samples, public testing::TestWithParam<const char*> {
+protected:
+    SamplesOnPhones() : Samples(GetParam()) {}
+};
+
+class SamplesOnDesktops : public Samples, public testing::Test {
+protected:
+    SamplesOnDesktops() : Samples(test::kDesktopBrowser) {}
+};
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+// The page's own query is no event: a phone sees the part that the query names, as every other client does.
+TEST_P(SamplesOnPhones, SeeThePartThatTheQueryNames) {
+    EXPECT_THAT(follow("/smarttag.asp?reportsource=sales&name=AmountTotal&datacontext=/Europe"),
+                AllOf(StartsWith("200 "), HasSubstr("45,709.60"), Not(HasSubstr("126,125.70"))));
+    EXPECT_THAT(follow("/smarttag.asp?reportsource=sales&name=AmountTotal&datacontext=/Nowhere"),
+                AllOf(StartsWith("500 "), Not(HasSubstr("Padaria"))));
+    EXPECT_THAT(log_, HasSubstr("has nothing at \"/Nowhere\""));
+}
+
+// A smart tag may hand over a logon, which the view state keeps: the links leave its password out.
+TEST_P(SamplesOnPhones, LeaveASmartTagsPasswordOutOfTheirLinks) {
+    const test::ScopedSetting password{u"PayrollPassword", u"Tr0ub4dor"};
+    std::string page = follow(
+        "/smarttag.asp?reportsource=payroll&name=Employee&kpxpassword=Tr0ub4dor&"
+        "databaselogoninfo=user-HR01.Payroll%3Dann%3Bpassword-HR01.Payroll%3DTr0ub4dor");
+    for (const char* next : {"Go to Next Page", "Go to Previous Page"}) {
+        ASSERT_THAT(page, AllOf(StartsWith("200 "), HasSubstr("reportsource=payroll&amp;name=Employee&amp;"),
+                                Not(HasSubstr("Tr0ub4dor"))));
+        page = followLink(page, "/smarttag.asp", next);
+    }
+    EXPECT_THAT(page, HasSubstr("Ann Whitlock"));
+}
+
+// Of two viewers on one page, only the one that a link names acts on it.
+TEST_P(SamplesOnPhones, MoveOnlyTheViewerWhoseLinkTheyFollow) {
+    const std::string first = follow("/embedded.asp");
+    const std::string stockAsFirst = "All warehouses, page 1";
+    ASSERT_THAT(first, AllOf(StartsWith("200 "), HasSubstr(stockAsFirst)));
+    for (const char* targetsLink : {"Middle East", "Americas"}) {
+        EXPECT_THAT(followLink(first, "/embedded.asp", targetsLink),
+                    AllOf(StartsWith("200 "), HasSubstr(stockAsFirst), HasSubstr("Total " + std::string(targetsLink))));
+    }
+    EXPECT_THAT(followLink(first, "/embedded.asp", "Sales"), StartsWith("200 "));
+    EXPECT_THAT(followLink(first, "/embedded.asp", "Go to Next Page"), HasSubstr("All warehouses, page 2"));
+}
+
+// The grid's page chooses the flat view for the first request alone, and a phone only follows links.
+TEST_P(SamplesOnPhones, KeepTheGridsViewThatTheVisitorChose) {
+    const std::string flat = follow("/grid.asp");
+    ASSERT_THAT(flat, HasSubstr("1-20 of 300"));
+    const std::string grouped = followLink(flat, "/grid.asp", "Toggle Flat/Selected View");
+    EXPECT_THAT(grouped, AllOf(HasSubstr("1-4 of 4"), HasSubstr("Amount (Region)")));
+    EXPECT_THAT(followLink(grouped, "/grid.asp", "Europe"),
+                AllOf(HasSubstr("1-12 of 12"), HasSubstr("Amount (Country)")));
+}
+
+// The dialog is a whole document, although the page has more to write around an embedded viewer.
+TEST_F(SamplesOnDesktops, GetAnEmbeddedViewersDialogAsTheOneDocument) {
+    const std::string page = follow("/embedded.asp");
+    const size_t form = page.find("name=\"StockSorvaneForm\"");
+    ASSERT_NE(form, std::string::npos);
+    const std::optional<std::string> state = test::ViewStateOf(page.substr(form));
+    ASSERT_TRUE(state);
+    for (const char* dialog : {"exportdlg", "printdlg"}) {
+        const std::string answer = post("/embedded.asp", test::EventForm("Stock", std::string("tb=") + dialog, *state));
+        EXPECT_THAT(answer, StartsWith("200 ")) << dialog;
+        const std::regex start("<html", std::regex::icase);
+        EXPECT_EQ(std::distance(std::sregex_iterator(answer.begin(), answer.end(), start), std::sregex_iterator()), 1)
+            << answer;
+        EXPECT_THAT(answer, Not(HasSubstr("Two viewers in one page"))) << dialog;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SamplesOnPhones, testing::Values("UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"));
 
 }  // namespace
 }  // namespace orvelline::host

@@ -26,14 +26,17 @@ TEST(EventArguments, DecodeOneEscapeToOneCharacter) {
     const std::pair<StringView, StringView> cases[] = {
         {u"a+b%2b%2541", u"a b+%41"},
         {u"%C3%A9", u"Ã©"},
-        {u"%zzq%4zr", u"qr"},
-        {u"a%4", u"a"},
-        {u"a%", u"a"},
+        // An escape that is not well formed stays as it stands.
+        {u"%zzq%4zr", u"%zzq%4zr"},
+        {u"a%4", u"a%4"},
+        {u"a%", u"a%"},
+        {u"%%41", u"%A"},
         {u"a%00b", u"a"},
         {u"%u6771%u4EAC%uD83D%uDD11%u00e9", u"東京🔑é"},  // each unit on its own
         {u"%u00C3%u00A9%C4%80", u"Ã©Ä\u0080"},
-        {u"%u12x4z%U1234", u"2x4z234"},  // not four digits: a malformed escape of two
-        {u"%u004%u0", u"04"},
+        {u"%u12x4z%U1234", u"%u12x4z%U1234"},  // not four digits, and an escape of two begins with no "U"
+        {u"%u004%u0", u"%u004%u0"},
+        {u"%u00%41", u"%u00A"},
         {u"a%u0000b", u"a"},
         {u"%25u0041", u"%u0041"},  // decoded once
     };

@@ -3,6 +3,7 @@
 #include <regex>
 #include <thread>
 
+#include "contracts/ExportControl.h"
 #include "contracts/GridViewer.h"
 #include "contracts/InteractiveViewer.h"
 #include "contracts/PartsViewer.h"
@@ -221,22 +222,53 @@ TEST_F(Devices, ReadTheirErrorPageInTheirMarkup) {
     }
 }
 
-// The export and print dialogs are a desktop's, so a phone that asks for one, by a link of either form, gets its page.
+// The export and print dialogs and the exported table are a desktop's, so a phone that asks for one, by a link of
+// either form, gets its page.
 TEST_F(Devices, ShowTheirPageForTheDialogsOfADesktop) {
     for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
         const auto faultsOf = *phone == 'U' ? WmlFaults : CompactHtmlFaults;
         for (const DevicePage& page : kPages) {
-            for (const char* link : {"vsIdx=1&tb=exportdlg", "vsIdx=1&SorvaneEventArgument=tb%3Dprintdlg"}) {
+            for (const char* link : {"vsIdx=1&tb=exportdlg", "vsIdx=1&SorvaneEventArgument=tb%3Dprintdlg",
+                                     "vsIdx=1&tb=tableexport&text=HTML", "vsIdx=1&tb=tableexport&text=MS%20Word",
+                                     "vsIdx=1&SorvaneEventArgument=tb%3Dtableexport%26text%3DMS%2520Excel"}) {
                 Visit visit(page.make, {.userAgent = phone});
                 const std::string first = visit.body();
                 visit.get(std::string("SorvaneEventTarget=SorvaneViewer&") + link);
                 SCOPED_TRACE(std::string(page.name) + " on " + phone + ", " + link);
                 EXPECT_EQ(visit.result(), S_OK) << visit.error();
                 EXPECT_EQ(faultsOf(visit.body()), "") << visit.body();
+                EXPECT_EQ(visit.exchange().contentType(),
+                          *phone == 'U' ? "text/vnd.wap.wml" : "text/html; charset=utf-8");
                 // The same page, from the next state of the history, at its own time and with charts of its own.
                 const std::regex state(R"((vsIdx|__srid)=\d+|\{[-0-9A-F]+\})");
                 EXPECT_EQ(std::regex_replace(visit.body(), state, ""), std::regex_replace(first, state, ""));
             }
+        }
+    }
+}
+
+// The export control's prompt is a desktop's, so a phone reads why it gets none in its own markup.
+TEST_F(Devices, ReadTheExportControlsMessagesInTheirMarkup) {
+    const ScopedSetting password{u"LockedPassword", u"secret"};
+    for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
+        const Visit visit(
+            [] {
+                const auto options = Create(coclass::ExportOptions);
+                Call(options, &IExportOptions::putFormatType, ExportFormat::Pdf);
+                const auto control = Create(coclass::SorvaneReportExportControl);
+                SetReport(*control, u"locked");
+                Call(control, &ISorvaneReportExportControl::put_ExportOptions, options);
+                return Own(control);
+            },
+            {.userAgent = phone});
+        SCOPED_TRACE(phone);
+        EXPECT_THAT(visit.body(), HasSubstr("prompting is not supported"));
+        if (*phone == 'U') {
+            EXPECT_EQ(visit.exchange().contentType(), "text/vnd.wap.wml");
+            EXPECT_EQ(WmlFaults(visit.body()), "");
+        } else {
+            EXPECT_EQ(visit.exchange().contentType(), "text/html; charset=utf-8");
+            EXPECT_EQ(CompactHtmlFaults(visit.body()), "");
         }
     }
 }

@@ -34,6 +34,8 @@ public:
     virtual void writeFormStart(IHtmlTextWriter&) {}
     virtual void writeViewStateField(IHtmlTextWriter&) {}
     virtual void writePostBackScript(IHtmlTextWriter&) {}
+    // What the visitor must know before the control's content.
+    virtual void writeNotices(IHtmlTextWriter&) {}
     virtual void writeFormEnd(IHtmlTextWriter&) {}
     virtual void writeContainerEnd(IHtmlTextWriter&, IRenderDevice&) {}
     virtual void writeBodyEnd(IHtmlTextWriter&) {}

@@ -1,12 +1,16 @@
 #include "controls/device/MobileDeviceAdaptor.h"
 
+#include <algorithm>
+
 #include "contracts/XmlPersistence.h"
 #include "controls/device/PostBackNames.h"
 #include "support/ComCall.h"
 #include "support/Escape.h"
+#include "support/EventArgumentMap.h"
 #include "support/RequestValue.h"
 #include "support/StringHelpers.h"
 #include "support/WideStringBuilder.h"
+#include "support/WriteHtml.h"
 
 namespace orvelline {
 namespace {
@@ -16,13 +20,43 @@ constexpr int32_t kHistoryLength = 20;
 constexpr char16_t kStateIndexKey[] = u"vsIdx";
 // The one entry of the history that is no state.
 constexpr StringView kRemovalCounterKey = u"rmIdx";
+constexpr StringView kStateLostNotice =
+    u"The page that this link came from was lost, so here is the first page. To go on from page to page, the phone "
+    u"must keep cookies.";
 
-// The page's own part of a query: the pairs in front of a control's event target, which our links append.
+// Keys that the controls read themselves. A link that repeated them would carry the last event, state or answer on
+// to every next page, and a password with it.
+constexpr StringView kControlKeys[] = {
+    postback::kEventTarget,
+    postback::kEventArgument,
+    postback::kViewState,
+    postback::kCompositeViewState,
+    kStateIndexKey,
+    u"__srid",
+    // A smart tag's logons, which the view state keeps once the control has them.
+    u"databaselogoninfo",
+    u"kpxpassword",
+};
+constexpr StringView kAnswerPrefixes[] = {u"User-", u"Password-", u"promptex-"};
+
+// The request reads a key as it decodes it, and case-blind.
+bool IsControlKey(StringView rawKey) {
+    const String key = UrlDecode(rawKey);
+    const auto startsWith = [&](StringView prefix) {
+        return key.size() >= prefix.size() && EqualsIgnoreCase(StringView(key).substr(0, prefix.size()), prefix);
+    };
+    return std::ranges::any_of(kControlKeys, [&](StringView name) { return EqualsIgnoreCase(key, name); }) ||
+           std::ranges::any_of(kAnswerPrefixes, startsWith);
+}
+
+// The page's own part of a query: the pairs in front of a control's event target, which older links followed with
+// the event, less the keys of the controls.
 String PageQuery(StringView query) {
     std::vector<String> kept;
     for (String& pair : SplitText(query, u"&")) {
-        if (CompareStrings(pair.substr(0, pair.find(u'=')), postback::kEventTarget, true)) break;
-        kept.push_back(std::move(pair));
+        const StringView key = StringView(pair).substr(0, pair.find(u'='));
+        if (EqualsIgnoreCase(UrlDecode(key), postback::kEventTarget)) break;
+        if (!IsControlKey(key)) kept.push_back(std::move(pair));
     }
     return JoinText(kept, u"&");
 }
@@ -83,6 +117,7 @@ Bag MobileDeviceAdaptor::restoreViewState(const Bag& posted) {
     removalCounter_ = history_.getLong(kRemovalCounterKey);
 
     const Bag state = index == kRemovalCounterKey ? Bag() : history_.getBag(index);
+    isStateLost_ = !index.empty() && index != u"0" && !state;
     // The control edits the objects that it loads, and the history must keep them as they were.
     return state ? Get(state.get(), &IPropertyBag::Clone, true) : nullptr;
 }
@@ -101,6 +136,14 @@ Bag MobileDeviceAdaptor::persistViewState(const Bag& state) {
     Call(session, &ISessionObject::put_Value, getViewStateSessionKey(), xml);
     setStateOfLinks(index);
     return {};
+}
+
+void MobileDeviceAdaptor::writeNotices(IHtmlTextWriter& writer) {
+    if (!isStateLost_) return;
+    // A line of plain text, which either markup reads; only the break differs.
+    const auto device = Get(control(), &ISorvaneServerControl::get_Device);
+    const bool isWml = TryGet(device, &IRenderDevice::get_IsWML).value_or(false);
+    WriteHtml(writer, String(kStateLostNotice) + (isWml ? u"<br/>\r\n" : u"<br>\r\n"));
 }
 
 int32_t MobileDeviceAdaptor::makeRoomInHistory() {

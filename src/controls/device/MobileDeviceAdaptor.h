@@ -13,8 +13,11 @@ public:
     Bag persistViewState(const Bag& state) override;
 
     bool isPostBack() override { return !serverVariable(u"QUERY_STRING").empty(); }
-    bool isEventForControl(StringView) override { return true; }
+    // A link's event is for the control that it names, and a page's own query names none. An event whose state is
+    // lost would run on the defaults, and lead elsewhere than its link says.
+    bool isEventForControl(StringView target) override { return !isStateLost_ && target == controlName(); }
     bool isMobileDevice() const override { return true; }
+    void writeNotices(IHtmlTextWriter& writer) override;
 
 protected:
     explicit MobileDeviceAdaptor(ISorvaneServerControl& control);
@@ -32,6 +35,8 @@ private:
     Bag history_;
     // How many states the history has dropped.
     int32_t removalCounter_ = 0;
+    // The link named a state that the session does not hold: it has dropped it, or the phone keeps no cookie.
+    bool isStateLost_ = false;
 };
 
 }  // namespace orvelline

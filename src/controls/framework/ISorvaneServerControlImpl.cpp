@@ -208,6 +208,7 @@ void ISorvaneServerControlImpl::writeFrameStart(IHtmlTextWriter& writer, DeviceA
         adaptor.writeViewStateField(writer);
     }
     if (needsPostBackScript()) adaptor.writePostBackScript(writer);
+    adaptor.writeNotices(writer);
 }
 
 void ISorvaneServerControlImpl::writeFrameEnd(IHtmlTextWriter& writer, DeviceAdaptor& adaptor) {

@@ -31,8 +31,12 @@ HRESULT COMCALL SorvaneReportExportControl::put_ExportOptions(IExportOptions* op
 void SorvaneReportExportControl::preRender() {
     if (!options_) Raise(E_UNEXPECTED);
     try {
-        // For the prompt or the error page, should the export fail.
-        Call(response_, &IResponse::put_ContentType, u"text/html");
+        // For the prompt or the error page, should the export fail. A phone reads them in its own markup.
+        if (DeviceAdaptor* adaptor = getDeviceAdaptor(); adaptor && adaptor->isMobileDevice()) {
+            adaptor->setResponseContentType(*response_, session_.get());
+        } else {
+            Call(response_, &IResponse::put_ContentType, u"text/html");
+        }
         exportReport();
     } catch (const _com_error& error) {
         checkPrompting(error);

@@ -51,6 +51,8 @@ bool ISorvaneReportInteractiveViewerImpl::onFrameCommand(const EventArgumentMap&
 }
 
 void ISorvaneReportInteractiveViewerImpl::onTableExport(StringView format) {
+    // The table is a desktop's document, as are the export and print dialogs: a phone gets its page again.
+    if (const DeviceAdaptor* adaptor = getDeviceAdaptor(); adaptor && adaptor->isMobileDevice()) return;
     if (wizard_) {
         Call(wizard_, &IBooleanSearchControl::put_CommandPrefix, exportedLinkPrefix());
         Call(wizard_, &IBooleanSearchControl::put_CommandSuffix, u"");

@@ -67,8 +67,9 @@ void ISorvaneReportInteractiveViewerImpl::render(IHtmlTextWriter& writer) {
 
 void ISorvaneReportInteractiveViewerImpl::renderIncludes(IHtmlTextWriter& writer) const {
     WideStringBuilder html;
-    html << styleSheetLink();
-    for (const StringView script : {u"search.js", u"fw_menu.js"}) {
+    // The frame's toolbars and the wizard's share one script and one style sheet.
+    html << styleSheetLink() << u"<link rel=\"stylesheet\" href=\"/sorvanereportviewers/css/toolbar.css\">\r\n";
+    for (const StringView script : {u"encode.js", u"toolbar.js", u"search.js", u"fw_menu.js"}) {
         html << u"<script language=\"JavaScript\" src=\"" << kScriptFolder << script << u"\"></script>\r\n";
     }
     WriteHtml(writer, html);

@@ -78,9 +78,12 @@ void ISorvaneReportViewerImpl::renderExportDialog(bool isPrintMode) {
     if (isPrintMode) Call(renderer, &IExportDialogRenderer::putIsPrintMode, true);
     const Variant dialog = Get(renderer, &IReportRenderer::render, nullptr);
 
+    // The dialog is a whole document, so nothing of the page may stand before or after it.
     Call(response_, &IResponse::put_Buffer, true);
+    Call(response_, &IResponse::Clear);
     Call(response_, &IResponse::Write, dialog);
     Call(response_, &IResponse::Flush);
+    Call(response_, &IResponse::End);
     responseFinished_ = true;
 }
 

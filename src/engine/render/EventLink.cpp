@@ -24,7 +24,7 @@ String ScriptCall(const EventLink& link, StringView argument) {
 
 EventArgument EventArgument::Verbatim(StringView argument) {
     EventArgument whole;
-    whole.text_ = argument;
+    whole.pieces_.back() = argument;
     return whole;
 }
 
@@ -33,13 +33,31 @@ EventArgument& EventArgument::add(StringView key, StringView value) { return add
 EventArgument& EventArgument::addEncodedTwice(StringView key, StringView value) { return add(key, EventValue(value)); }
 
 EventArgument& EventArgument::addVerbatim(StringView key, StringView value) {
-    if (!text_.empty()) text_ += u'&';
-    text_.append(key).append(u"=").append(value);
+    String& text = pieces_.back();
+    if (!text.empty() || pieces_.size() > 1) text += u'&';
+    text.append(key).append(u"=").append(value);
     return *this;
 }
 
 EventArgument& EventArgument::addExpression(StringView key, StringView expression) {
-    return addVerbatim(key, u"' + " + String(expression) + u" + '");
+    addVerbatim(key, {});
+    pieces_.emplace_back(expression);
+    pieces_.emplace_back();
+    return *this;
+}
+
+String EventArgument::joined(bool isEncoded) const {
+    String text;
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        if (i % 2 == 0) {
+            text += isEncoded ? EventValue(pieces_[i]) : pieces_[i];
+        } else {
+            text.append(isEncoded ? u"' + " + String(kClientEncoder) + u"(" : u"' + ")
+                .append(pieces_[i])
+                .append(isEncoded ? u") + '" : u" + '");
+        }
+    }
+    return text;
 }
 
 String ProtectScriptAddress(StringView address) {
@@ -58,7 +76,7 @@ String EventLink::handler(const EventArgument& argument) const {
 }
 
 String EventLink::placed(const EventArgument& argument) const {
-    return !IsScriptAddress(prefix) && prefix.ends_with(u'=') ? EventValue(argument.text()) : argument.text();
+    return !IsScriptAddress(prefix) && prefix.ends_with(u'=') ? argument.encodedText() : argument.text();
 }
 
 }  // namespace orvelline::engine

@@ -3,9 +3,14 @@
 //     html << u"<a href=\"" << Escaped(link.href(EventArgument(u"grow", path))) << u"\">";
 #pragma once
 
+#include <vector>
+
 #include "platform/Text.h"
 
 namespace orvelline::engine {
+
+// The client function that encodes a text as EventValue does: js/encode.js, which a page with such a link loads.
+inline constexpr StringView kClientEncoder = u"srEncode";
 
 // The pairs of an event's argument. Keys are our own; values may be hostile.
 class EventArgument {
@@ -19,15 +24,21 @@ public:
     EventArgument& addEncodedTwice(StringView key, StringView value);
     // The value is encoded already, or is the control's own.
     EventArgument& addVerbatim(StringView key, StringView value);
-    // The value is what a script expression gives at the time of the click, and must come out encoded.
+    // The value is what a script expression gives at the time of the click, and must come out encoded. Such an
+    // argument is for a handler only.
     EventArgument& addExpression(StringView key, StringView expression);
 
-    const String& text() const { return text_; }
+    // The inside of a script's string literal in single quotes, each expression spliced in.
+    String text() const { return joined(false); }
+    // The same, encoded once more as a value: each text escaped here, each expression's result by the client.
+    String encodedText() const { return joined(true); }
 
 private:
     EventArgument() = default;
+    String joined(bool isEncoded) const;
 
-    String text_;
+    // Texts at even positions and expressions at odd ones.
+    std::vector<String> pieces_{String()};
 };
 
 // Makes sure that a "javascript:" address runs as it is written. Other addresses stay as they are.

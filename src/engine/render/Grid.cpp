@@ -248,7 +248,6 @@ private:
 class GridRenderer final : public Renderer<IGridRenderer> {
 private:
     void write(IUnknown* item, Rendering& out) override {
-        static const String style = StyleElement({kToolbarRules});
         const ComPtr<IGridContent> grid = Query<IGridContent>(item);
         if (!grid) return;
         const auto top = Get(grid, &IGridContent::getTopToolbar);
@@ -257,7 +256,7 @@ private:
 
         // An exported table names no charset.
         if (out.phone() != Phone::Wml) out.html.setDialect(Markup::Dialect::AsciiHtml);
-        out.frame(hasToolbar ? kToolbarScript : u"", hasToolbar ? StringView(style) : u"", [&] {
+        out.frame(hasToolbar ? kToolbarScript : u"", hasToolbar ? kToolbarStyle : u"", [&] {
             if (out.phone() != Phone::None) return WriteForPhone(out, *grid, top.get(), bottom.get());
             out.html << u"<div";
             out.writeOuterClass(u"srgrid");

@@ -14,9 +14,12 @@ public:
 
 private:
     void write(IUnknown* item, Rendering& out) override {
-        static const String style = StyleElement({kToolbarRules});
         const ComPtr<IToolbar> toolbar = Query<IToolbar>(item);
-        if (toolbar) out.frame(kToolbarScript, style, [&] { WriteToolbar(out, *toolbar, look); });
+        const bool isFramed = look == ToolbarLook::Inset;
+        if (toolbar) {
+            out.frame(isFramed ? u"" : kToolbarScript, isFramed ? u"" : kToolbarStyle,
+                      [&] { WriteToolbar(out, *toolbar, look); });
+        }
     }
 };
 

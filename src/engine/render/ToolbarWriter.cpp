@@ -10,48 +10,11 @@
 
 namespace orvelline::engine {
 
-// A control may stand twice on a page, so a button finds its text box by name within its own toolbar. Its text is
-// encoded as the link writer encodes a value.
+// The client code of the boxes, and the toolbars' rules.
 constexpr StringView kToolbarScript =
-    u"<script>\n"
-    u"function srBoxText(control, name) {\n"
-    u"  var boxes = control.parentNode.getElementsByTagName('input');\n"
-    u"  for (var i = 0; i < boxes.length; i++) {\n"
-    u"    if (boxes[i].name != name) continue;\n"
-    u"    return boxes[i].value.replace(/[^\\w.-]/g, function (c) {\n"
-    u"      var code = c.charCodeAt(0);\n"
-    u"      if (code > 0xFF) return '%u' + (0x10000 + code).toString(16).substring(1).toUpperCase();\n"
-    u"      return '%' + (0x100 + code).toString(16).substring(1).toUpperCase();\n"
-    u"    });\n"
-    u"  }\n"
-    u"  return '';\n"
-    u"}\n"
-    u"</script>\n";
-
-constexpr StringView kToolbarRules =
-    u".srbar{display:flex;align-items:center;gap:2px;box-sizing:border-box;white-space:nowrap;color:#1d2733;"
-    u"font:12px 'Segoe UI',Helvetica,Arial,sans-serif}\n"
-    u".srband{height:44px;padding:0 8px;background:#f3f5f8;border:1px solid #d5dbe3;border-radius:4px}\n"
-    u".srbar>*{flex:none}\n"
-    u".srbar img{display:block;vertical-align:middle}\n"
-    u".srbar a{color:#1f5f99;text-decoration:none;border-radius:3px}\n"
-    u".srbar a:hover{text-decoration:underline}\n"
-    u".srband a:hover{outline:1px solid #b4c6d9}\n"
-    u".srbar input,.srbar select{flex:0 1 auto;min-width:36px;box-sizing:border-box;height:24px;margin:0;padding:0 4px;"
-    u"font:inherit;color:inherit;background:#fff;border:1px solid #c3ccd7;border-radius:3px}\n"
-    u".srband select{width:auto!important;min-width:72px;max-width:180px}\n"
-    u".srbar .srlabel{padding:0 6px}\n"
-    u".srbar .srgap{flex:0 1 8px;height:20px}\n"
-    u".srbar .srline{margin-right:6px;border-right:1px solid #d5dbe3}\n"
-    u".srband .srlogo{margin-left:auto}\n"
-    u".srbar .sroff{color:#8a96a5}\n"
-    u".srmenu{position:relative}\n"
-    u".srbar .srmenu>a{display:flex;align-items:center;gap:4px;height:24px;padding:0 "
-    u"4px;color:inherit;text-decoration:none}\n"
-    u".srbar .srmenu a:hover,.srbar .srmenu a:focus{background:#dfe9f3;text-decoration:none}\n"
-    u".srmenuitems{position:absolute;z-index:10;top:100%;max-height:320px;overflow:auto;padding:4px;background:#fff;"
-    u"border:1px solid #c3ccd7;border-radius:4px;box-shadow:0 4px 12px rgba(29,39,51,.18);text-align:left}\n"
-    u".srbar .srmenuitems a{display:block;padding:5px 10px;color:inherit}\n";
+    u"<script src=\"/sorvanereportviewers/js/encode.js\"></script>\n"
+    u"<script src=\"/sorvanereportviewers/js/toolbar.js\"></script>\n";
+constexpr StringView kToolbarStyle = u"<link rel=\"stylesheet\" href=\"/sorvanereportviewers/css/toolbar.css\">\n";
 
 namespace {
 

@@ -186,10 +186,46 @@ TEST(MobileAdaptors, KeepTheLastTwentyStatesForGoingBack) {
     EXPECT_THAT(follow("2", "next"), shows(3, 3));
     for (int index = 4; index <= 22; ++index) EXPECT_THAT(follow("2", "next"), shows(3, index));
     EXPECT_THAT(follow("3", "next"), shows(4, 23));
-    // Dropped by now, like a state that never was.
-    EXPECT_THAT(follow("3", "next"), shows(2, 24));
-    EXPECT_THAT(follow("rmIdx", "next"), shows(2, 25));
+    // Dropped by now, like a state that never was: an event on the defaults would lead elsewhere, so none runs, and
+    // the phone learns why.
+    const auto lost = [&](int index) { return AllOf(shows(1, index), HasSubstr("was lost")); };
+    EXPECT_THAT(follow("3", "next"), lost(24));
+    EXPECT_THAT(follow("rmIdx", "next"), lost(25));
+    EXPECT_THAT(follow("25", "next"), AllOf(shows(2, 26), Not(HasSubstr("was lost"))));
+    // A state that no link names: the phone starts afresh.
     EXPECT_THAT(follow("0", "next"), shows(2, 1));
+    // Without its cookie a phone comes to a new session each time, with no history at all.
+    for (const char* phone : {kCompactPhone, kWapPhone}) {
+        const Visit withoutCookie = View({.userAgent = phone, .query = "SorvaneEventTarget=V&vsIdx=2&tb=next"});
+        EXPECT_THAT(withoutCookie.body(), AllOf(HasSubstr("Page 1 of"), HasSubstr("must keep cookies"))) << phone;
+    }
+}
+
+// A phone's link acts on the control that it names alone, and repeats the page's own pairs but none that a control
+// reads: the last event, a state, or a logon or prompt answer, whose password would stand in every link after it.
+TEST(MobileAdaptors, ActOnTheirOwnLinksAndRepeatOnlyThePagesOwnPairs) {
+    const struct {
+        std::string query;
+        const char* page;
+        const char* repeated;
+    } cases[] = {
+        {"report=x&User-SRVDB=ann&Password-SRVDB=Tr0ub4dor&pass%77ord-a=Tr0ub4dor&promptex-Region0=Tr0ub4dor&vsIdx=0&"
+         "__srid=9&SorvaneViewState=z&sorvaneeventargument=tb%3Dlast&SorvaneEventTarget=V&tb=next",
+         "Page 8 of", "report=x&amp;"},
+        {"SorvaneEventTarget=V&SorvaneEventArgument=tb%3Dnext&tb=last", "Page 2 of", ""},
+        {"SorvaneEventTarget=W&tb=next", "Page 1 of", ""},
+        // No target: the page's own query, whatever its keys.
+        {"tb=next&name=Region", "Page 1 of", "tb=next&amp;name=Region&amp;"},
+        {"SorvaneEventArgument=tb%3Dnext", "Page 1 of", ""},
+    };
+    for (const char* phone : {kCompactPhone, kWapPhone}) {
+        for (const auto& each : cases) {
+            const Visit visit = View({.userAgent = phone, .query = each.query});
+            EXPECT_THAT(visit.body(), AllOf(HasSubstr(each.page), Not(HasSubstr("Tr0ub4dor")),
+                                            HasSubstr(std::string("?") + each.repeated + "SorvaneEventTarget=V&amp;")))
+                << phone << " " << each.query;
+        }
+    }
 }
 
 TEST(MobileAdaptors, NeedASession) {

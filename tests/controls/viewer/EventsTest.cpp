@@ -89,7 +89,7 @@ TEST(ViewerEvents, HandWhatASinkAddsOrReplacesBackToTheRenderers) {
     EXPECT_EQ(SplitText(ReplaceAll(FromUtf8(visit.html()), u"<!--after-->", u"\1"), u"\1").size(), 4u)
         << "toolbar, tree and page";
     EXPECT_THAT(visit.html(),
-                testing::AllOf(HasSubstr("<!--chart-->"), HasSubstr("<style>mine"), Not(HasSubstr(".srbar{"))));
+                testing::AllOf(HasSubstr("<!--chart-->"), HasSubstr("<style>mine"), Not(HasSubstr("toolbar.css"))));
 }
 
 // The page as a visitor sees it, without what differs from one request to the next however alike they are: the sealed

@@ -1,5 +1,6 @@
 #include "ViewerVisit.h"
 #include "controls/framework/ViewStateCodec.h"
+#include "harness/Servers.h"
 
 namespace orvelline::test {
 namespace {
@@ -35,6 +36,36 @@ TEST(PageViewer, ListsEachViewOnceUnderTheBestNameThatItHas) {
     EXPECT_THAT(visit.html(), HasSubstr("<option>&lt;b&gt;&amp;</option>"));
     EXPECT_EQ(visit.post("tb=views&index=0").post(kEurope).selectedItem(u"views"), "Europe");
     EXPECT_EQ(visit.items(u"views").size(), 9u);
+}
+
+// A group's name may look like an escape. An escape that is not well formed is that text, and opens no other group.
+TEST(PageViewer, OpensTheGroupThatAnEscapeOrAMalformedOneNames) {
+    const ScratchFolder folder;
+    folder.write(u"odd.json", R"({"title": "Odd", "table": "T", "data": "odd.csv", "groups": ["G"],
+        "fields": [{"name": "G", "type": "text"}, {"name": "N", "type": "number"}]})");
+    folder.write(u"odd.csv", "G,N\n2,1\n%u12,2\nZZZ,3\n%uZZZZ,4\n");
+    const ScopedSetting reports{u"ReportDirectory", folder.path()};
+    const auto odd = [](ISorvaneReportViewer& viewer) { SetReport(viewer, u"odd"); };
+    using I = ISorvaneReportViewInfo;
+    const struct {
+        const char* event;
+        const char16_t* path;
+        const char16_t* name;
+    } cases[] = {
+        {"navbookmark=%2F%u12&name=G", u"/%u12", u"%u12"},
+        {"navbookmark=%2F%uZZZZ&name=G", u"/%uZZZZ", u"%uZZZZ"},
+        {"navbookmark=%2F%25u0032&name=G", u"/2", u"2"},
+        {"navbookmark=%00&name=G", u"", u""},
+        {"brch=0&gnpath=/%u12&drillname=%u12", u"/%u12", u"%u12"},
+    };
+    for (const auto& each : cases) {
+        Visit visit(coclass::SorvaneReportViewer, odd);
+        const auto info =
+            Get(visit.post(each.event).control<ISorvaneReportViewer>(), &ISorvaneReportViewer::get_CurrentViewInfo);
+        EXPECT_EQ(visit.result(), S_OK) << each.event << visit.error();
+        EXPECT_EQ(Get(info, &I::get_GroupNamePath), each.path) << each.event;
+        EXPECT_EQ(Get(info, &I::get_GroupName), each.name) << each.event;
+    }
 }
 
 TEST(PageViewer, TakesADrillIntoNoGroupForTheWholeReport) {

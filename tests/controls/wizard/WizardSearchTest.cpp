@@ -62,6 +62,22 @@ protected:
     ScopedSetting directory_{u"ReportDirectory", folder_.path()};
 };
 
+// The frame's toolbars and the wizard's, four in all, share one encoder, one script and one style sheet.
+TEST_F(WizardSearch, LoadsTheToolbarsFilesOnceForThePage) {
+    const Visit visit = OpenWizard(u"open");
+    const auto count = [&](const std::string& text) {
+        size_t found = 0;
+        for (size_t at = visit.body().find(text); at != std::string::npos; at = visit.body().find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("srBoxText(this, 'searchtext')"), 2u);
+    EXPECT_EQ(count(" class=\"srbar\""), 4u);
+    for (const char* file : {"js/encode.js\"", "js/toolbar.js\"", "css/toolbar.css\""})
+        EXPECT_EQ(count(file), 1u) << file;
+}
+
 TEST_F(WizardSearch, ShowsWhatTheConditionsSelectInBatches) {
     Visit visit = OpenWizard(u"open");
     Search(visit, "N*$*Unknown*$*Land", u"{T.N} > 2 or {T.Land} = 'East'");

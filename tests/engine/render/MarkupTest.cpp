@@ -45,5 +45,16 @@ TEST(EventLink, DoublesEscapesOnlyWhereABrowserDecodesThem) {
     EXPECT_EQ(ToUtf8(own.handler(pairs)), "window.location='p.asp?k=1&SorvaneEventArgument=k%3Da%2526b%26n%3D%2525'");
 }
 
+// What the visitor types reaches the server as a value that it decodes as often as a written one.
+TEST(EventLink, LeavesAnExpressionCodeAndEncodesItsResultWhereTheTextIsEncoded) {
+    const EventArgument typed = EventArgument(u"tb", u"go").addExpression(u"text", u"box()").add(u"n", u"1");
+    EXPECT_EQ(ToUtf8(EventLink{kPrefix, kSuffix}.handler(typed)),
+              "javascript:SorvaneEvent('V','tb=go&text=' + box() + '&n=1')");
+    EXPECT_EQ(ToUtf8(EventLink{u"p.asp?o=1&", u""}.handler(typed)),
+              "window.location='p.asp?o=1&tb=go&text=' + box() + '&n=1'");
+    EXPECT_EQ(ToUtf8(EventLink{u"p.asp?SorvaneEventArgument=", u""}.handler(typed)),
+              "window.location='p.asp?SorvaneEventArgument=tb%3Dgo%26text%3D' + srEncode(box()) + '%26n%3D1'");
+}
+
 }  // namespace
 }  // namespace orvelline::engine

@@ -18,16 +18,6 @@
     return document.getElementById(id);
   }
 
-  // The server reads one escape as one character, and knows no UTF-8 sequence: up to U+00FF "%XX", above it "%uXXXX"
-  // for each UTF-16 unit.
-  function encode(text) {
-    return text.replace(/[^\w.-]/g, function (c) {
-      var code = c.charCodeAt(0);
-      if (code > 0xff) return '%u' + (0x10000 + code).toString(16).substring(1).toUpperCase();
-      return '%' + (0x100 + code).toString(16).substring(1).toUpperCase();
-    });
-  }
-
   // The lists of fields
 
   function optionsOf(id) {
@@ -63,7 +53,7 @@
     var names = optionsOf('selectedFields').map(function (option) {
       return option.textContent;
     });
-    return encode(names.join('*$*')) + '&type=fields';
+    return srEncode(names.join('*$*')) + '&type=fields';
   };
 
   // The table of conditions
@@ -151,7 +141,7 @@
 
   window.CreateFormula = function () {
     var freeForm = byId('FormulaText');
-    return encode(freeForm ? freeForm.value : formulaOfTable()) + '&type=formula';
+    return srEncode(freeForm ? freeForm.value : formulaOfTable()) + '&type=formula';
   };
 
   // The free-form text
