@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -34,6 +35,15 @@ extern "C" int RAND_bytes_ex(void*, unsigned char* bytes, size_t count, unsigned
     static std::mt19937 generator;
     std::generate_n(bytes, count, std::ref(generator));
     return 1;
+}
+
+// Stands in for the C library's, for the same reason: a date typed without a year takes the current one, and the error
+// log writes the hour, so with the true clock a run on another day would try other inputs. The time zone is the
+// test's own too (see run.sh).
+extern "C" time_t time(time_t* moment) {
+    constexpr time_t kNoonOnTheFifteenthOfJune2026 = 1'781'524'800;
+    if (moment) *moment = kNoonOnTheFifteenthOfJune2026;
+    return kNoonOnTheFifteenthOfJune2026;
 }
 
 namespace {
