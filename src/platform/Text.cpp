@@ -13,8 +13,6 @@ constexpr char16_t kReplacement = 0xFFFD;
 constexpr StringView kWindows1252From0x80 = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
 static_assert(kWindows1252From0x80.size() == 32);
 
-constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-
 // Reads the sequence at `at`. Of a malformed one it skips the longest start that could have been right.
 std::optional<char32_t> ReadSequence(std::string_view bytes, size_t& at) {
     const auto lead = static_cast<uint8_t>(bytes[at++]);
@@ -54,19 +52,24 @@ constexpr CaseRange kCapitals[] = {
 
 }  // namespace
 
+char32_t NextCodePoint(StringView text, size_t& at) {
+    const char32_t c = text[at++];
+    if (c >= 0xD800 && c < 0xDC00 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF) {
+        return 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
+    }
+    return c;
+}
+
 std::string ToUtf8(StringView text) {
     std::string bytes(text.size() * 3, '\0');
     char* out = bytes.data();
-    for (const char16_t* in = text.data(), *end = in + text.size(); in != end;) {
-        char32_t c = *in++;
+    for (size_t at = 0; at < text.size();) {
+        char32_t c = NextCodePoint(text, at);
         if (c < 0x80) {
             *out++ = static_cast<char>(c);
             continue;
         }
-        if (IsSurrogate(c)) {
-            const bool paired = c < 0xDC00 && in != end && *in >= 0xDC00 && *in <= 0xDFFF;
-            c = paired ? 0x10000 + ((c - 0xD800) << 10) + (*in++ - 0xDC00) : kReplacement;
-        }
+        if (IsSurrogate(c)) c = kReplacement;
         int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
         *out++ = static_cast<char>(0xFF80 >> following | c >> 6 * following);
         while (following-- > 0) *out++ = static_cast<char>(0x80 | (c >> 6 * following & 0x3F));

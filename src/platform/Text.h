@@ -16,6 +16,11 @@ using StringView = std::u16string_view;
 // A null pointer is the empty text.
 constexpr StringView ViewOf(const char16_t* text) { return text ? StringView(text) : StringView(); }
 
+constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+// The code point that starts at `at`, which it moves past: a surrogate pair is one, and a surrogate without its
+// partner comes back as it stands, for the caller to replace as its format needs.
+char32_t NextCodePoint(StringView text, size_t& at);
+
 // An unpaired surrogate or a malformed sequence becomes U+FFFD.
 std::string ToUtf8(StringView text);
 String FromUtf8(std::string_view bytes);

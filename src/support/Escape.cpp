@@ -81,13 +81,9 @@ String EscapeJsString(StringView text) { return Replace<InQuotes>(text); }
 String ScriptString(StringView text) { return Replace<InScript>(text); }
 
 char32_t NextMarkupCharacter(StringView text, size_t& at) {
-    const auto isLead = [](char16_t c) { return (c & 0xFC00) == 0xD800; };
-    const auto isTrail = [](char16_t c) { return (c & 0xFC00) == 0xDC00; };
-    const char16_t c = text[at++];
-    if (isLead(c) && at < text.size() && isTrail(text[at])) {
-        return 0x10000 + (static_cast<char32_t>(c & 0x3FF) << 10 | (text[at++] & 0x3FF));
-    }
-    const bool allowed = c < u' ' ? c == u'\t' || c == u'\n' || c == u'\r' : !isLead(c) && !isTrail(c) && c < 0xFFFE;
+    const char32_t c = NextCodePoint(text, at);
+    const bool allowed =
+        c < u' ' ? c == u'\t' || c == u'\n' || c == u'\r' : !IsSurrogate(c) && (c < 0xFFFE || c > 0xFFFF);
     return allowed ? c : kReplacementCharacter;
 }
 

@@ -16,15 +16,6 @@ constexpr double kPointsPerPixel = 0.75;
 // Smaller than this, in pixels, a value is hard to read: marks stand in its place.
 constexpr double kLeastSize = 7;
 
-// The characters of a line of UTF-16, one at a time; a surrogate without its partner is a question mark.
-char32_t NextCharacter(StringView line, size_t& i) {
-    const char32_t c = line[i++];
-    if ((c & 0xFC00) == 0xD800 && i < line.size() && (line[i] & 0xFC00) == 0xDC00) {
-        return 0x10000 + ((c - 0xD800) << 10) + (line[i++] - 0xDC00);
-    }
-    return (c & 0xF800) == 0xD800 ? U'?' : c;
-}
-
 // The width of a space of typography, in thousandths of an em; none for any other character. Those that are defined
 // by another character's width take Helvetica's.
 int SpaceWidth(char32_t c, bool bold) {
@@ -74,7 +65,8 @@ std::vector<PdfDocument::Letter> PdfDocument::lettersOf(StringView text, bool bo
     };
     const String line = OnOneLine(text);
     for (size_t i = 0; i < line.size();) {
-        const char32_t c = NextCharacter(line, i);
+        const char32_t read = NextCodePoint(line, i);
+        const char32_t c = IsSurrogate(read) ? U'?' : read;  // a surrogate without its partner
         if (c == 0xAD) continue;  // A soft hyphen shows only where a line breaks, which a PDF's text never does.
         if (const int space = SpaceWidth(c, bold)) {
             helvetica(U' ', ' ', space);

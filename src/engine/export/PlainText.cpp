@@ -14,10 +14,9 @@ constexpr int kPixelsPerLetter = 7;
 String OneUnitEach(StringView text) {
     String units;
     units.reserve(text.size());
-    for (size_t at = 0; at < text.size(); ++at) {
-        const bool isPair = (text[at] & 0xFC00) == 0xD800 && at + 1 < text.size() && (text[at + 1] & 0xFC00) == 0xDC00;
-        units.push_back(isPair || (text[at] & 0xF800) == 0xD800 ? u'?' : text[at]);
-        if (isPair) ++at;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t c = NextCodePoint(text, at);
+        units.push_back(c > 0xFFFF || IsSurrogate(c) ? u'?' : static_cast<char16_t>(c));
     }
     return units;
 }
