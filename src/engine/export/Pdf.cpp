@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
 
 #include "engine/export/Export.h"
@@ -129,14 +130,18 @@ void ForEachCell(const Row& row, Visit visit) {
     }
 }
 
+// A column is as wide as its widest value in the fonts that draw it, but no wider than as many letters as the layout
+// gives any column, each counted as wide as the widest letters are, an em.
 void Widen(std::vector<int>& needs, size_t column, PdfDocument& pdf, const RowCell& cell, RowStyle style) {
     if (needs.size() <= column) needs.resize(column + 1);
-    const int need = static_cast<int>(std::ceil(pdf.widthOf(cell.value.text, TextStyleOf(style)))) + 2 * kPadding;
+    const TextStyle text = TextStyleOf(style);
+    const double most = static_cast<double>(Column::kMostLetters * static_cast<size_t>(text.size));
+    const int need = static_cast<int>(std::ceil(std::min(pdf.widthOf(cell.value.text, text), most))) + 2 * kPadding;
     needs[column] = std::max(needs[column], need);
 }
 
-// A report page as the PDF draws it: its table's columns as wide as their widest values, where the page has the
-// room, and the page split between columns into parts that a reader opens, each headed as the first.
+// A report page as the PDF draws it: its table's columns as wide as their widest values, the page as wide as the
+// columns need, and split between columns into parts that a reader opens, each headed as the first.
 class Sheets {
 public:
     Sheets(PdfDocument& pdf, const std::vector<Page>& pages) : pdf_(pdf) {
@@ -161,7 +166,8 @@ public:
                 }
             }
         }
-        widths_ = Fitted(needs, first.width - 2 * Page::kMargin);
+        widths_ =
+            Fitted(needs, std::max(first.width - 2 * Page::kMargin, std::accumulate(needs.begin(), needs.end(), 0)));
         partStarts_ = {0};
         int width = 0;
         for (size_t column = 0; column < widths_.size(); width += widths_[column++]) {

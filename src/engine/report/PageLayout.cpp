@@ -12,7 +12,6 @@ constexpr int kLeastTableWidth = 720;
 constexpr int kLetterWidth = 7;
 constexpr int kCellPadding = 20;
 constexpr int kCrosstabColumnWidth = 96;
-constexpr size_t kMostLetters = 48;
 constexpr size_t kLabelLetters = 20;
 
 constexpr int kTitleHeight = 44;
@@ -115,7 +114,7 @@ private:
         const size_t values = column.type() == FieldType::Text
                                   ? column.longestText()
                                   : run_.format(IsNumeric(column.type()) ? column.magnitude() : 0.0, field).text.size();
-        return std::min(std::max(values, TextWidth(ToUtf8(definition_.fields[field].heading))), kMostLetters);
+        return std::min(std::max(values, TextWidth(ToUtf8(definition_.fields[field].heading))), Column::kMostLetters);
     }
 
     void addColumns() {

@@ -123,6 +123,9 @@ struct Section {
 };
 
 struct Column {
+    // The most letters of a value that its column is laid out to hold; a longer value is cut.
+    static constexpr size_t kMostLetters = 48;
+
     String heading;
     FieldType type = FieldType::Text;  // numeric columns are set flush right
     int width = 0;

@@ -153,6 +153,20 @@ TEST(Pdf, GivesAColumnTheWidthOfItsWidestValue) {
     for (size_t i = 0; i + 1 < names.size(); ++i) EXPECT_THAT(text, HasSubstr("\n" + ToUtf8(names[i]) + others));
     EXPECT_THAT(text, HasSubstr(ToUtf8(String(30, u'Æ'))));
     EXPECT_THAT(text, HasSubstr("Æ…" + others));
+
+    // Where no column is narrow, the page is as wide as the columns need.
+    std::string header, row, wideFields;
+    for (const String& name : std::vector(names.begin(), names.end() - 1)) {
+        const std::string field = "F" + std::to_string(header.size());
+        header += (header.empty() ? "" : ",") + field;
+        row += (row.empty() ? "" : ",") + ToUtf8(name);
+        wideFields += (wideFields.empty() ? "" : ", ") + std::string(R"({"name": ")") + field + R"(", "type": "text"})";
+    }
+    const TextReport wide(wideFields, header + "\n" + row + "\n", 50);
+    const std::string wideText = PdfReader(Exported(u"r", wide.folder.path())).text(true);
+    for (const String& name : std::vector(names.begin(), names.end() - 1)) {
+        EXPECT_THAT(wideText, HasSubstr(ToUtf8(name))) << ToUtf8(name);
+    }
 }
 
 // The document's title holds what a page draws of it, too.
