@@ -48,8 +48,8 @@ struct ReportServerControlFields {
     Navigation pending_;
     bool logonRetryDone_ = false;
     bool parameterRetryDone_ = false;
-    // What the report said of the answers that it refused.
-    String refusalMessage_;
+    // Why each refused answer was refused, by the prompt or by the report.
+    std::vector<String> refusals_;
 };
 
 class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl, protected ReportServerControlFields {

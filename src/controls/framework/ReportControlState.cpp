@@ -86,7 +86,7 @@ void ISorvaneReportServerControlImpl::clearRequestFlags() {
     parameterRetryDone_ = false;
     reportSourceChanged_ = false;
     pending_ = {};
-    refusalMessage_.clear();
+    refusals_.clear();
 }
 
 void ISorvaneReportServerControlImpl::addActionStackEntry(StringView name, Variant parameters) {
