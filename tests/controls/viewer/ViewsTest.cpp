@@ -173,6 +173,20 @@ TEST(PageViewer, OpensTreeBranchesAndGoesToAGroupsPageWithoutLeavingTheView) {
     EXPECT_THAT(visit.post(kEurope).post("tb=views&index=0").html(), Not(HasSubstr("grp=2-0")));
 }
 
+// The record of the view on show is whole after any post-back that leaves the view as it was.
+TEST(PageViewer, DescribesTheGroupOnShowAlikeAfterEveryCommandThatKeepsIt) {
+    using I = ISorvaneReportViewInfo;
+    for (const char* command : {"tb=next", "tb=zoom&index=4", "tb=tglgrptree", "grow=2", "tb=search&text=Fika", ""}) {
+        ViewerVisit visit;
+        visit.post(kEurope).post(command);
+        const auto info = visit.info();
+        EXPECT_EQ(ToUtf8(Get(info, &I::get_GroupPath).str() + u" " + Get(info, &I::get_GroupName).str() + u" " +
+                         Get(info, &I::get_GroupNamePath).str()),
+                  "2 Europe /Europe")
+            << command;
+    }
+}
+
 TEST(PageViewer, FollowsBookmarksWithinTheReportAndOutOfIt) {
     const auto toEurope = [](Viewer& viewer) { Call(viewer, &Viewer::NavigateTo, u"/Europe", u"Region;Country"); };
     ViewerVisit visit;
