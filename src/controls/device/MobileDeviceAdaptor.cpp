@@ -17,12 +17,18 @@ constexpr char16_t kStateIndexKey[] = u"vsIdx";
 // The one entry of the history that is no state.
 constexpr StringView kRemovalCounterKey = u"rmIdx";
 
-// The page's own part of a query: the pairs in front of a control's event target, which our links append.
+constexpr StringView kPasswordField = u"Password-";
+
+// The page's own part of a query: the pairs in front of a control's event target, which our links append. A logon's
+// password is never written into a link, whoever put it into the address.
 String PageQuery(StringView query) {
     std::vector<String> kept;
     for (String& pair : SplitText(query, u"&")) {
-        if (CompareStrings(pair.substr(0, pair.find(u'=')), postback::kEventTarget, true)) break;
-        kept.push_back(std::move(pair));
+        const String name = pair.substr(0, pair.find(u'='));
+        if (CompareStrings(name, postback::kEventTarget, true)) break;
+        if (!EqualsIgnoreCase(StringView(name).substr(0, kPasswordField.size()), kPasswordField)) {
+            kept.push_back(std::move(pair));
+        }
     }
     return JoinText(kept, u"&");
 }
