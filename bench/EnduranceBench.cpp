@@ -1,15 +1,9 @@
 // 100,000 requests, spread over every control: memory must stay flat, and no object may be left. The same holds for
 // the host after large exports.
-#include <fstream>
-
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <malloc.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "HostProgram.h"
 #include "harness/ControlPages.h"
 #include "harness/Servers.h"
 #include "platform/ModuleLock.h"
@@ -59,53 +53,6 @@ void Endurance(benchmark::State& state) {
 }
 BENCHMARK(Endurance)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The host program itself, as ./run starts it, on a folder of its own.
-class HostProgram {
-public:
-    HostProgram(const ScratchFolder& pages, const ScratchFolder& reports) {
-        int output[2];
-        if (pipe(output) != 0) throw std::runtime_error("no pipe for the host");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        const std::string root = ToNarrow(pages.path()), folder = ToNarrow(reports.path());
-        const char* arguments[] = {ORVELLINE_HOST_PROGRAM, "--port", "0", "--root", root.c_str(), "--reports",
-                                   folder.c_str(),         nullptr};
-        const int failed = posix_spawn(&pid_, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        std::string line;
-        for (char c = 0; !failed && read(output[0], &c, 1) == 1 && c != '\n';) line += c;
-        close(output[0]);
-        if (failed || !line.starts_with("listening on http://")) throw std::runtime_error("the host did not start");
-        origin_ = line.substr(std::strlen("listening on "), line.size() - std::strlen("listening on ") - 1);
-    }
-    HostProgram(const HostProgram&) = delete;
-    ~HostProgram() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    // On a connection of its own, as each request of a new visitor comes.
-    void get(const std::string& path) const {
-        const httplib::Result answer = httplib::Client(origin_).Get(path, {{"Accept-Language", "ja"}});
-        if (!answer || answer->status != 200) throw std::runtime_error(path + " failed");
-    }
-
-    double residentBytes() const {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024;
-        }
-        return 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-    std::string origin_;
-};
-
 // Ten thousand records with Japanese texts, whose PDF draws on the fonts of three scripts.
 void WriteJapaneseReport(const ScratchFolder& folder) {
     constexpr const char* kWords[] = {"東京支店",   "大阪営業所", "喫茶こもれび", "森田葵",
@@ -140,7 +87,7 @@ void HostAfterThirtyLargeExportsOverOne(benchmark::State& state) {
         control.ProcessHttpRequest(Request, Response, Session);
         %>)");
     for ([[maybe_unused]] auto _ : state) {
-        const HostProgram host(pages, reports);
+        const HostProgram host(pages.path(), reports.path());
         host.get("/export.asp");
         const double afterOne = host.residentBytes();
         for (int i = 1; i < 30; ++i) host.get("/export.asp");

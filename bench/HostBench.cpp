@@ -1,11 +1,11 @@
 // What the viewer adds to a request that goes through the host, on loopback.
-#include <httplib.h>
-
+#include "HostProgram.h"
 #include "LargeReport.h"
 #include "harness/Servers.h"
 #include "harness/Visit.h"
 #include "host/Site.h"
 #include "host/WebServer.h"
+#include "platform/Registry.h"
 
 namespace orvelline::host {
 namespace {
@@ -39,35 +39,13 @@ private:
     std::thread serving_{[this] { server_.run(); }};
 };
 
-// One connection that stays open, and one session.
-class Browser {
-public:
-    explicit Browser(const RunningHost& host) : client_(host.origin()) {
-        client_.set_keep_alive(true);
-        client_.set_tcp_nodelay(true);
-    }
-
-    std::string post(const std::string& path, const std::string& form) {
-        httplib::Result answer = client_.Post(path, headers_, form, "application/x-www-form-urlencoded");
-        if (!answer || answer->status != 200) throw std::runtime_error(path + " failed");
-        if (const std::string cookie = answer->get_header_value("Set-Cookie"); !cookie.empty()) {
-            headers_.emplace("Cookie", cookie.substr(0, cookie.find(';')));
-        }
-        return std::move(answer->body);
-    }
-
-private:
-    httplib::Client client_;
-    httplib::Headers headers_{{"User-Agent", test::kDesktopBrowser}, {"Accept-Language", "en-us"}};
-};
-
 // Both pages get the same post and answer as many bytes. The target, a third of the throughput, is a ratio of at
 // most 3.
 void ViewerPageOverItsBytesAlone(benchmark::State& state) {
     const test::ScratchFolder pages;
     pages.write(u"viewer.asp", ViewerPage(ReportOf(kSmall)));
     const RunningHost host(pages.path());
-    Browser browser(host);
+    Browser browser(host.origin());
 
     const std::string form =
         test::EncodeForm({{"SorvaneEventTarget", "viewer"},
@@ -80,6 +58,31 @@ void ViewerPageOverItsBytesAlone(benchmark::State& state) {
         state, [&] { browser.post("/bytes.asp", form); }, [&] { browser.post("/viewer.asp", form); });
 }
 BENCHMARK(ViewerPageOverItsBytesAlone)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+// The next page of the small report through the host program, as ./run starts it, against the same through a host in
+// this process, which leaves the C library's memory as it comes. Whatever the program does to keep its memory bounded
+// must not slow a small request: the target is a ratio near 1.
+void ProgramOverAHostInProcess(benchmark::State& state) {
+    const test::ScratchFolder pages;
+    const LargeReport& report = ReportOf(kSmall);
+    pages.write(u"viewer.asp", ViewerPage(report));
+    const RunningHost inProcess(pages.path());
+    const HostProgram program(pages.path(), ReadRegistryString(kViewerKey, u"ReportDirectory").value());
+    // Each host seals the view state with a key of its own.
+    const auto nextPage = [](Browser& browser) {
+        return test::EncodeForm({{"SorvaneEventTarget", "viewer"},
+                                 {"SorvaneEventArgument", "tb=next"},
+                                 {"SorvaneViewState", *test::ViewStateOf(browser.post("/viewer.asp", ""))}});
+    };
+    Browser here(inProcess.origin());
+    Browser there(program.origin());
+    const std::string formHere = nextPage(here);
+    const std::string formThere = nextPage(there);
+    RequireSecondPage(there.post("/viewer.asp", formThere));
+    ReportRatio(
+        state, [&] { here.post("/viewer.asp", formHere); }, [&] { there.post("/viewer.asp", formThere); });
+}
+BENCHMARK(ProgramOverAHostInProcess)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvelline::host

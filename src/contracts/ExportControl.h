@@ -8,7 +8,8 @@ namespace orvelline {
 
 struct ISorvaneReportExportControl
     : Interface<"ACBE17D1-3121-481A-B115-0D4055306501"_guid, ISorvaneReportServerControl> {
-    virtual HRESULT COMCALL put_ExportOptions(IExportOptions* options) noexcept = 0;
+    /// Options of another kind are refused, and leave the control with none.
+    virtual HRESULT COMCALL put_ExportOptions(IDispatch* options) noexcept = 0;
     virtual HRESULT COMCALL put_ExportAsAttachment(VARIANT_BOOL value) noexcept = 0;
 };
 

@@ -15,7 +15,8 @@ struct ISorvaneReportGridViewer : Interface<"4AE80097-25D8-4694-A70F-947CEDA234E
     virtual HRESULT COMCALL put_GridToTreeRatio(double ratio) noexcept = 0;
     /// May be null. A request replaces the collection by one of the formats that it applied.
     virtual HRESULT COMCALL get_ColumnFormats(IColumnFormats** formats) noexcept = 0;
-    virtual HRESULT COMCALL put_ColumnFormats(IColumnFormats* formats) noexcept = 0;
+    /// Formats of another kind are refused, and leave the grid with none.
+    virtual HRESULT COMCALL put_ColumnFormats(IDispatch* formats) noexcept = 0;
     /// The rows in a batch; 0 or less shows all. It starts as 50, and every request leaves it at 10.
     virtual HRESULT COMCALL get_PageSize(int32_t* rows) noexcept = 0;
     virtual HRESULT COMCALL put_PageSize(int32_t rows) noexcept = 0;

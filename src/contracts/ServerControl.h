@@ -43,9 +43,10 @@ struct ISorvaneServerControl : Interface<"594A86CC-D3C4-494D-8ED3-4C8F5A0C95FA"_
 
 struct ISorvaneReportServerControl : Interface<"BDCA7CC2-6AE5-4A8A-9F99-02C10A85AFE9"_guid, ISorvaneServerControl> {
     virtual HRESULT COMCALL get_DatabaseLogOnInfos(IConnectionInfos** logons) noexcept = 0;
-    virtual HRESULT COMCALL put_DatabaseLogOnInfos(IConnectionInfos* logons) noexcept = 0;
+    /// The two setters take an object of any kind, as a script may give one; the getters refuse one of another kind.
+    virtual HRESULT COMCALL put_DatabaseLogOnInfos(IDispatch* logons) noexcept = 0;
     virtual HRESULT COMCALL get_ParameterFields(IParameterFields** fields) noexcept = 0;
-    virtual HRESULT COMCALL put_ParameterFields(IParameterFields* fields) noexcept = 0;
+    virtual HRESULT COMCALL put_ParameterFields(IDispatch* fields) noexcept = 0;
     virtual HRESULT COMCALL get_ReportSource(IReportSource** source) noexcept = 0;
     /// A report source, or whatever the factory makes one from.
     virtual HRESULT COMCALL put_ReportSource(VARIANT source) noexcept = 0;

@@ -42,11 +42,36 @@ duk_ret_t NoteThrowLine(duk_context* context) {
     return 1;
 }
 
+// Code that the page makes as it runs is translated as the page's own is, before eval or Function compiles it.
+duk_ret_t TranslateMadeCode(duk_context* context) {
+    duk_size_t size = 0;
+    const char* code = duk_to_lstring(context, 0, &size);
+    try {
+        const std::string translated = TranslateCode({code, size});
+        duk_push_lstring(context, translated.data(), translated.size());
+    } catch (const PageError& error) {
+        return duk_error(context, DUK_ERR_SYNTAX_ERROR, "%s", error.message.c_str());
+    }
+    return 1;
+}
+
+constexpr char kFunctionMaker[] = R"js((function (make) {
+    return function () {
+        var parts = Array.prototype.slice.call(arguments);
+        if (parts.length > 0) parts.push($code(String(parts.pop())));
+        return make.apply(null, parts);
+    };
+})(Function))js";
+
 void Prepare(duk_context* context, const PageProgram& program) {
     duk_push_pointer(context, const_cast<PageProgram*>(&program));
     duk_put_global_string(context, kProgram);
     duk_push_c_function(context, WriteText, 1);
     duk_put_global_string(context, "$text");
+    duk_push_c_function(context, TranslateMadeCode, 1);
+    duk_put_global_string(context, "$code");
+    duk_eval_string(context, kFunctionMaker);
+    duk_put_global_string(context, "$Function");
     duk_get_global_string(context, "Duktape");
     duk_push_c_function(context, NoteThrowLine, 1);
     duk_put_prop_string(context, -2, "errThrow");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "support/StringHelpers.h"
 
@@ -76,8 +77,20 @@ public:
         return std::move(program_);
     }
 
+    std::string translateCode(std::string_view code) {
+        startLine();
+        addCode(code);
+        return std::move(program_.code);
+    }
+
 private:
-    enum class Bracket { Call, Condition, Group };
+    enum class Bracket { Call, Condition, Group, Eval };
+
+    // An index, and where it began in the code, for a call of what it names.
+    struct Index {
+        size_t start;
+        bool isMember;
+    };
 
     void startLine() {
         if (!program_.pageLines.empty()) program_.code += '\n';
@@ -139,6 +152,11 @@ private:
         }
         if (code[0] == '.') return addMember(code);
         if (code[0] == ')') return closeBracket(code);
+        if (code[0] == '[') {
+            indexes_.push_back({program_.code.size(), afterValue_});
+            return pass("[", false);
+        }
+        if (code[0] == ']') return closeIndex(code);
 
         size_t length = 1;
         bool isValue = true;
@@ -146,7 +164,19 @@ private:
             length = NumberLength(code);
         } else if (IsWordByte(code[0])) {
             length = WordLength(code);
-            isValue = !IsAmong(code.substr(0, length), kOperatorWords);
+            const std::string_view word = code.substr(0, length);
+            isValue = !IsAmong(word, kOperatorWords);
+            if (SkipBlanks(code.substr(length)).starts_with('(')) {
+                if (word == "eval") {
+                    isEval_ = true;
+                    pass("eval($code", true);
+                    return length;
+                }
+                if (word == "Function") {
+                    pass("$Function", true);
+                    return length;
+                }
+            }
         } else if (code[0] == '"' || code[0] == '\'' || (code[0] == '/' && !afterValue_)) {
             length = LiteralLength(code);
         } else if (code.starts_with("++") || code.starts_with("--")) {
@@ -186,7 +216,9 @@ private:
     }
 
     void openBracket() {
-        if (IsAmong(lastToken_, kConditionWords)) {
+        if (std::exchange(isEval_, false)) {
+            brackets_.push_back(Bracket::Eval);
+        } else if (IsAmong(lastToken_, kConditionWords)) {
             brackets_.push_back(Bracket::Condition);
         } else {
             brackets_.push_back(afterValue_ ? Bracket::Call : Bracket::Group);
@@ -197,10 +229,24 @@ private:
         if (brackets_.empty()) throw PageError{line_, "the bracket closes nothing"};
         const Bracket bracket = brackets_.back();
         brackets_.pop_back();
+        if (bracket == Bracket::Eval) {
+            pass("))", true);
+            return 1;
+        }
         if (bracket != Bracket::Call || !StartsWithAssignment(SkipBlanks(code.substr(1)))) {
             return pass(")", bracket != Bracket::Condition);
         }
         pass(lastToken_ == "(" ? "$assign).value" : ", $assign).value", true);
+        return 1;
+    }
+
+    size_t closeIndex(std::string_view code) {
+        if (indexes_.empty()) return pass("]", true);
+        const Index index = indexes_.back();
+        indexes_.pop_back();
+        if (!index.isMember || !SkipBlanks(code.substr(1)).starts_with('(')) return pass("]", true);
+        program_.code.insert(index.start, "[");
+        pass("]]", true);
         return 1;
     }
 
@@ -209,6 +255,8 @@ private:
     std::string_view lastToken_;
     bool afterValue_ = false;  // Tells a division from a regular expression, and a call from a group.
     std::vector<Bracket> brackets_;
+    std::vector<Index> indexes_;
+    bool isEval_ = false;  // The next bracket holds the code of an eval.
 };
 
 }  // namespace
@@ -219,5 +267,7 @@ int PageProgram::pageLineOf(int codeLine) const {
 }
 
 PageProgram TranslatePage(std::string_view page) { return Translator().translate(page); }
+
+std::string TranslateCode(std::string_view code) { return Translator().translateCode(code); }
 
 }  // namespace orvelline::host

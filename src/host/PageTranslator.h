@@ -3,7 +3,11 @@
 // JScript has two habits that ECMAScript lacks, and the translation spells them out for ScriptEngine:
 //
 //     object.Name(x)      object[["Name"]](x)              a call, which must not read Name as a property first
+//     object[name](x)     object[[name]](x)                the same, of a member named at run time
 //     Session("k") = x    Session("k", $assign).value = x  an assignment to a call
+//
+// Code that the page makes as it runs gets the same translation: eval(text) is eval($code(text)), and Function is
+// $Function, which translates the body.
 #pragma once
 
 #include <string>
@@ -26,5 +30,7 @@ struct PageProgram {
 
 // Throws a PageError.
 PageProgram TranslatePage(std::string_view page);
+// Code alone, without markup.
+std::string TranslateCode(std::string_view code);
 
 }  // namespace orvelline::host

@@ -5,6 +5,7 @@
 
 #include "host/Automate.h"
 #include "platform/Calendar.h"
+#include "support/Error.h"
 
 namespace orvelline::host {
 namespace {
@@ -202,6 +203,19 @@ void ToPrimitive(duk_context* context) {
     PushValue(context, value.empty() || value.object() ? Variant(value.toString()) : value);
 }
 
+// A method read as a value is called then and there, as the page cannot tell a method from a property, and one that
+// needs arguments fails. The page must call it where it names it.
+void PushMemberValue(duk_context* context, const Variant& object, DISPID member, const String& name) {
+    try {
+        PushValue(context, InvokeMember(object, member, DISPATCH_PROPERTYGET, {}));
+    } catch (const _com_error& error) {
+        if (error.Error() != DISP_E_BADPARAMCOUNT) throw;
+        RaiseComposedError(DISP_E_BADPARAMCOUNT, u"Invalid number of parameters: call \"" + name +
+                                                     u"\" where the page names it, as in object." + name +
+                                                     u"(...) or object[name](...), not through a variable.");
+    }
+}
+
 // The proxy's trap: target, key. The key of a call comes in an array.
 void GetMember(duk_context* context) {
     const bool isCall = duk_is_array(context, 1);
@@ -216,7 +230,7 @@ void GetMember(duk_context* context) {
     } else if (isCall) {
         PushCallable(context, HiddenInt(context, 0, kKept), RequireMember(KeptBy(context, 0), name));
     } else if (const Variant object = KeptBy(context, 0); const auto member = FindMember(object, name)) {
-        PushValue(context, InvokeMember(object, *member, DISPATCH_PROPERTYGET, {}));
+        PushMemberValue(context, object, *member, name);
     } else {
         duk_push_undefined(context);
     }

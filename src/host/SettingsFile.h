@@ -1,4 +1,6 @@
 // The file that stands in for the viewer's registry key: Name=value lines, blank lines, and comments after # or ;.
+// Spaces and tabs around a name or a value do not count, nor does a byte-order mark at the start of the file; every
+// other character does.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "host/WebServer.h"
 
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 
 #include "host/Site.h"
@@ -13,6 +14,8 @@ using namespace std::chrono_literals;
 constexpr size_t kThreads = 64;  // A connection keeps its thread while it is open.
 constexpr auto kLongestIdle = 5s;
 constexpr auto kIdleStep = 50ms;
+// An answer this large took memory that few requests need, such as an export.
+constexpr size_t kLargeAnswer = size_t{1} << 18;
 
 // Whether all of the thread's current request has been read. What is left of one must not be taken for the next.
 thread_local bool requestConsumed = false;
@@ -44,7 +47,15 @@ RequestData DataOf(const httplib::Request& request, std::string body) {
     };
 }
 
+// The C library keeps in each thread's arena what its largest request freed, and 64 workers would each come to hold a
+// long export's worth. After a large answer the free memory of every arena goes back to the system at once; small
+// answers leave the arenas as they are, and so stay quick.
+void GiveMemoryBackAfter(const ResponseData& answer) {
+    if (answer.body.size() >= kLargeAnswer) malloc_trim(0);
+}
+
 void Send(ResponseData answer, httplib::Response& response) {
+    GiveMemoryBackAfter(answer);
     response.status = answer.status;
     response.headers.insert(answer.headers.begin(), answer.headers.end());
     // Only we know how the body is framed.

@@ -1,25 +1,17 @@
-// Puts members aside for a while, as a request does for another that an event sink starts in the middle of it:
+// Puts a whole aside for a while, as a request does for another that an event sink starts in the middle of it:
 //
-//     const std::function<void()> restore = SetAside(pages_, tree_);  // both are empty now
+//     const std::function<void()> restore = KeepAside(fields);  // a copy is aside, and the fields are as they were
 //     ...
-//     restore();                                                      // and hold what they held before
+//     restore();                                                // the fields hold what they held before
 //
-// KeepAside does the same with a copy, and leaves the members as they are meanwhile.
+// The copy comes back by a move, which cannot fail where the restore runs: on the way out of a request.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <tuple>
 #include <utility>
 
 namespace orvelline {
-
-// Gives each member a fresh value. The step that comes back gives them their values again, once.
-template <class... Member>
-std::function<void()> SetAside(Member&... members) {
-    auto held = std::make_shared<std::tuple<Member...>>(std::exchange(members, Member{})...);
-    return [held, &members...] { std::tie(members...) = std::move(*held); };
-}
 
 // Puts a copy of the whole aside, which the step that comes back gives back, once. The whole keeps its values
 // meanwhile.

@@ -1,5 +1,7 @@
 #include "harness/Visit.h"
 
+#include <regex>
+
 #include "contracts/ExtendedErrorInfo.h"
 #include "controls/framework/ViewStateCodec.h"
 
@@ -39,6 +41,11 @@ std::optional<std::string> ViewStateOf(const std::string& page) {
     if (field == std::string::npos) return std::nullopt;
     const size_t start = field + kField.size();
     return page.substr(start, page.find('"', start) - start);
+}
+
+std::string ComparablePage(const std::string& page) {
+    static const std::regex varying(R"((name="SorvaneViewState"[^>]*value=")[^"]*|\{[0-9A-Fa-f-]{36}\}\.png)");
+    return std::regex_replace(page, varying, "$1");
 }
 
 Visit::Visit(std::function<ComPtr<ISorvaneReportServerControl>()> page, Asking asking)

@@ -26,6 +26,9 @@ ComPtr<IReportDocument> OpenDocument(StringView report);
 void Listen(ISorvaneReportServerControl& control, const GUID& events, EventHandler handler);
 // Nothing when the page has no form.
 std::optional<std::string> ViewStateOf(const std::string& page);
+// The page as a visitor sees it, without what differs from one request to the next however alike they are: the sealed
+// view state and the names of the pictures.
+std::string ComparablePage(const std::string& page);
 
 class Visit {
 public:

@@ -54,6 +54,23 @@ TEST(Page, ReachesObjectsAsJScriptDoes) {
     });
 }
 
+// A call of a member that the page names at run time is a call, as in JScript, and so is one in code that the page
+// makes as it runs.
+TEST(Page, CallsAMemberNamedAtRunTime) {
+    ExpectOutputs({
+        {"<% var n = 'Write'; Response[n]('a'); Response['Write']('b') %>", "ab"},
+        {"<% eval('Response.Write(\\'c\\')'); (new Function('r', 'r.Write(1 + 1)'))(Response) %>", "c2"},
+        {"<% var v = 'Value'; Session[v]('k') = 3; eval('Session(\\'k\\') += 1') %><%= Session('k') %>", "4"},
+        {"<% var q = Request.QueryString, get = 'Item' %><%= q[get]('k')(2) %> <%= eval('Request(\\'k\\')') %>",
+         "two one, two"},
+        {"<% var n = 'CreateObject'; try { Server[n]('No.Such') } catch (e) { %><%= e.description %><% } %>",
+         "Cannot create \"No.Such\": Invalid class string"},
+    });
+    EXPECT_EQ(Output("<% var make = Server.CreateObject %>"),
+              "!1 Error: Invalid number of parameters: call \"CreateObject\" where the page names it, as in "
+              "object.CreateObject(...) or object[name](...), not through a variable. (0x8002000E)");
+}
+
 TEST(Page, GivesAFailedCallsNumberAndDescriptionToTheScript) {
     ExpectOutputs({
         {"<% try { Request('k')(3) } catch (e) { %><%= (e.number >>> 0).toString(16) %> <%= e.description %><% } %>",

@@ -169,6 +169,10 @@ TEST_F(Devices, FollowLinksOneAfterAnotherAndBackThroughTheHistory) {
         visit.get(fromFirstPage);
         EXPECT_THAT(visit.body(), HasSubstr("2  of")) << phone;
         EXPECT_EQ(*phone == 'U' ? WmlFaults(visit.body()) : CompactHtmlFaults(visit.body()), "");
+
+        // A logon's answer in the address stays out of every link.
+        visit.get("Password-S.D=secret&" + fromFirstPage);
+        EXPECT_THAT(PhoneLinkQuery(visit.body(), "Go to Previous Page"), Not(HasSubstr("secret"))) << phone;
     }
 }
 

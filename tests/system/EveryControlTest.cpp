@@ -190,6 +190,59 @@ TEST_P(EveryControl, ShowsAndLogsNoPassword) {
     EXPECT_EQ(shown.find(kPassword), std::string::npos);
 }
 
+// A sink may have the control answer another request while it handles one, and the one goes on as though it had not:
+// the same page, and a view state that leads on to the same page. The other request carries the state of a visit that
+// has been everywhere.
+TEST_P(EveryControl, AnswersAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
+    const std::vector<std::string>& tour = page().tour;
+    if (!page().hasForm() || tour.empty()) GTEST_SKIP() << "no request follows another";
+    Visit elsewhere = page().open(u"hostile");
+    for (const std::string& event : tour) elsewhere.post(event);
+    const std::string otherForm = EventForm("SorvaneViewer", tour.back(), elsewhere.viewState());
+
+    int asked = 0;
+    bool hasEvents = false;
+    for (size_t step = 0; step < tour.size(); ++step) {
+        const std::string& next = tour[(step + 1) % tour.size()];
+        Visit alone = page().open(u"hostile");
+        for (size_t before = 0; before <= step; ++before) alone.post(tour[before]);
+        const std::string expected = ComparablePage(alone.body());
+        const std::string expectedNext = ComparablePage(alone.post(next).body());
+
+        // At the first event of the request, whichever the control fires.
+        bool asking = false;
+        const auto withSink = [&] {
+            const auto control = page().makeControl(u"hostile");
+            ComPtr<IEnumConnectionPoints> points;
+            CheckHR(Query<IConnectionPointContainer>(control)->EnumConnectionPoints(points.put()));
+            for (ComPtr<IConnectionPoint> point; points->Next(1, point.put(), nullptr) == S_OK;) {
+                GUID events{};
+                CheckHR(point->GetConnectionInterface(&events));
+                hasEvents = true;
+                Listen(*control, events, [&, control = control.get()](DISPID, DispatchCall&) {
+                    if (!std::exchange(asking, false)) return;
+                    ++asked;
+                    const Exchange other({.userAgent = page().userAgent, .form = otherForm});
+                    EXPECT_EQ(control->ProcessHttpRequest(other.request(), other.response(), other.sessionArgument()),
+                              S_OK);
+                });
+            }
+            return control;
+        };
+        Visit visit(withSink, {.userAgent = page().userAgent});
+        for (size_t before = 0; before < step; ++before) visit.post(tour[before]);
+        asking = true;
+        visit.post(tour[step]);
+        SCOPED_TRACE(tour[step]);
+        EXPECT_EQ(ComparablePage(visit.body()), expected);
+        EXPECT_EQ(ComparablePage(visit.post(next).body()), expectedNext);
+    }
+    // A control without events has no sink that could ask; the plain control fires its only one before the request.
+    if (hasEvents && page().showsData) {
+        EXPECT_GT(asked, 0);
+    }
+}
+
 std::vector<const ControlPage*> AllPages() {
     std::vector<const ControlPage*> pages;
     for (const ControlPage& page : ControlPages()) pages.push_back(&page);

@@ -19,11 +19,13 @@ constexpr StringView kPositionY = u"PositionY";
 constexpr StringView kContainingGroup = u"ContainingGroupInfo";
 constexpr StringView kGroupName = u"GroupName";
 constexpr StringView kGroupPath = u"GroupPath";
+constexpr StringView kGroupNamePath = u"GroupNamePath";
 
 using Subreport = ISubreportRequestContext;
 
 void SaveGroup(const ComPtr<ITotallerNodeID>& group, const Bag& bag) {
     bag.putStringUnlessEmpty(kGroupName, Get(group, &ITotallerNodeID::getGroupName));
+    bag.putStringUnlessEmpty(kGroupNamePath, Get(group, &ITotallerNodeID::getGroupNamePath));
     if (const auto path = Get(group, &ITotallerNodeID::getGroupPath)) {
         bag.putStringUnlessEmpty(kGroupPath, Get(path, &IGroupPath::getText));
     }
@@ -33,6 +35,9 @@ void SaveGroup(const ComPtr<ITotallerNodeID>& group, const Bag& bag) {
 ComPtr<ITotallerNodeID> LoadGroup(const Bag& bag, ComPtr<ITotallerNodeID> group) {
     if (!group) group = Create(coclass::TotallerNodeID);
     if (bag.contains(kGroupName)) Call(group, &ITotallerNodeID::putGroupName, bag.getString(kGroupName));
+    if (bag.contains(kGroupNamePath)) {
+        Call(group, &ITotallerNodeID::putGroupNamePath, bag.getString(kGroupNamePath));
+    }
     if (bag.contains(kGroupPath)) {
         const auto path = Create(coclass::GroupPath);
         Call(path, &IGroupPath::putText, bag.getString(kGroupPath));

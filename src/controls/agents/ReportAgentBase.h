@@ -95,14 +95,17 @@ protected:
     // Only whole, by setAside.
     ReportAgentBase(const ReportAgentBase&) = default;
     ReportAgentBase& operator=(const ReportAgentBase&) = default;
+    // A move gives the copy back without a step that could fail.
+    ReportAgentBase(ReportAgentBase&&) noexcept = default;
+    ReportAgentBase& operator=(ReportAgentBase&&) noexcept = default;
 
     // The body of setAside for each kind of agent. The copy keeps the very objects that the agent held, and the agent
     // takes copies of those that a request changes in place.
     template <class Agent, class CopyInPlaceObjects>
     static std::function<void()> KeepWholeAside(Agent& agent, CopyInPlaceObjects copyInPlaceObjects) {
-        const std::shared_ptr<const Agent> held(new Agent(agent));
+        const std::shared_ptr<Agent> held(new Agent(agent));
         copyInPlaceObjects();
-        return [held, &agent] { agent = *held; };
+        return [held, &agent] { agent = std::move(*held); };
     }
 
     // The subreport whose connections a prompt asks for; empty for the main report.

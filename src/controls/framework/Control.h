@@ -77,13 +77,13 @@ public:
     HRESULT COMCALL get_DatabaseLogOnInfos(IConnectionInfos** logons) noexcept override {
         return Answer(logons, [&] { return this->getDatabaseLogOnInfos(); });
     }
-    HRESULT COMCALL put_DatabaseLogOnInfos(IConnectionInfos* logons) noexcept override {
+    HRESULT COMCALL put_DatabaseLogOnInfos(IDispatch* logons) noexcept override {
         return guard([&] { this->queueLogOnInfos(logons); });
     }
     HRESULT COMCALL get_ParameterFields(IParameterFields** fields) noexcept override {
         return Answer(fields, [&] { return this->getParameterFields(); });
     }
-    HRESULT COMCALL put_ParameterFields(IParameterFields* fields) noexcept override {
+    HRESULT COMCALL put_ParameterFields(IDispatch* fields) noexcept override {
         return guard([&] { this->queueParameterFields(fields); });
     }
     HRESULT COMCALL get_ReportSource(IReportSource** source) noexcept override {

@@ -48,8 +48,8 @@ struct ReportServerControlFields {
     Navigation pending_;
     bool logonRetryDone_ = false;
     bool parameterRetryDone_ = false;
-    // What the report said of the answers that it refused.
-    String refusalMessage_;
+    // Why each refused answer was refused, by the prompt or by the report.
+    std::vector<String> refusals_;
 };
 
 class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl, protected ReportServerControlFields {
@@ -106,8 +106,9 @@ protected:
     // After a navigation to another report these change nothing: the page's choices were for its own report.
     void setReportSource(const Variant& source);
     void queueFormula(StringView key, BSTR formula);
-    void queueLogOnInfos(IConnectionInfos* logons);
-    void queueParameterFields(IParameterFields* fields);
+    // An object of another kind is refused when it is read.
+    void queueLogOnInfos(IDispatch* logons);
+    void queueParameterFields(IDispatch* fields);
     // What is queued, else the report's. They fail until a view state was loaded.
     Bstr getSelectionFormula();
     ComPtr<IConnectionInfos> getDatabaseLogOnInfos();

@@ -72,15 +72,24 @@ Bstr ISorvaneServerControlImpl::getHtmlContent(IDispatch& request, IDispatch& re
 void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& response, const VARIANT& session,
                                            IHtmlTextWriter* externalWriter) {
     const ComPtr<IUnknown> keepAlive = unknown();  // An event sink may let go of the control.
-    const Resume outer = inRequest_ ? setAsideRequest() : Resume();
-    inRequest_ = true;
+    const bool isInner = inRequest_;
+    Resume outer;
+    std::unique_ptr<DeviceAdaptor> outerAdaptor;
     const AtExit resume([&] {
-        inRequest_ = static_cast<bool>(outer);
-        if (outer) outer();
+        inRequest_ = isInner;
+        if (!outer) return;
+        deviceAdaptor_ = std::move(outerAdaptor);
+        outer();
     });
     try {
-        // The request inside begins as one after a finished request would, from what the control holds.
-        if (outer) endRequest();
+        if (isInner) {
+            outer = setAsideRequest();
+            // Last, when nothing can fail any more: the running request must get its adaptor back.
+            outerAdaptor = std::move(deviceAdaptor_);
+            // The request inside begins as one after a finished request would, from what the control holds.
+            endRequest();
+        }
+        inRequest_ = true;
         // Markup for the page to place is no page of its own.
         if (externalWriter) isOwnPage_ = false;
         beginRequest(request, response, session);
@@ -91,8 +100,13 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
         if (!responseFinished_) respond(externalWriter);
         endRequest();
     } catch (...) {
-        abandonRequest();
         const _com_error error = CurrentExceptionAsError(lcid_, SourceLine::Here());
+        if (isInner && !outer) {
+            // The running request could not be put aside, so this one never began: it leaves the other alone.
+            ReportFailedRequest(error, TryQuery<IResponse>(&response).get(), lcid_, {});
+            throw error;
+        }
+        abandonRequest();
         ReportFailedRequest(error, response_.get(), lcid_, errorPageMarkup());
         throw error;
     }

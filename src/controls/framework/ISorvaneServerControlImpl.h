@@ -72,9 +72,8 @@ protected:
     // though the other had not been. A class adds its own fields, and its agent, whole. The other request then begins
     // from what the control holds, as a request after a finished one would.
     using Resume = std::function<void()>;
-    virtual Resume setAsideRequest() {
-        return KeepAside(SetAside(deviceAdaptor_), static_cast<ServerControlFields&>(*this));
-    }
+    // The request cycle puts the device adaptor aside itself.
+    virtual Resume setAsideRequest() { return KeepAside(static_cast<ServerControlFields&>(*this)); }
 
     void processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
     Bstr getHtmlContent(IDispatch& request, IDispatch& response, const VARIANT& session);

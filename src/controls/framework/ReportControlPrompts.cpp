@@ -42,17 +42,86 @@ bool HoldsNoDate(const ComPtr<IField>& item) {
     });
 }
 
-void AddAnswer(IParameterField& field, const String& answer, LCID locale) {
-    const auto values = Get(field, &IParameterField::getCurrentValues);
-    const bool isList = Get(field, &IParameterField::getAllowMultipleValues);
-    try {
-        for (const String& item : isList ? SplitTokens(answer, u"_srMULT_") : std::vector{answer}) {
-            ParsePromptValue(&field, values.get(), item, locale);
-        }
-    } catch (const _com_error&) {
-        // What cannot be read is no answer, and a field that stays without one brings the prompt back.
+constexpr StringView kNullAnswer = u"_srNULL_";
+
+// The words that a refused answer of each type gets; a field that takes any text takes any answer.
+StringView NeedsWords(ValueType type) {
+    switch (type) {
+        case ValueType::Number: return u"needs a number";
+        case ValueType::Currency: return u"needs an amount";
+        case ValueType::Boolean: return u"needs yes or no";
+        case ValueType::Date: return u"needs a date";
+        case ValueType::Time: return u"needs a time";
+        case ValueType::DateTime: return u"needs a date and time";
+        default: return u"needs a value of its type";
     }
+}
+
+bool SameValue(const Variant& left, const Variant& right) {
+    if (left.type() == VT_BSTR || right.type() == VT_BSTR) {
+        return left.type() == right.type() && left.toString() == right.toString();
+    }
+    return left.type() != VT_NULL && right.type() != VT_NULL && left.toDouble() == right.toDouble();
+}
+
+bool IsOnList(IParameterField& field, const Variant& value) {
+    return std::ranges::any_of(Items(*Get(field, &IParameterField::getDefaultValues)), [&](const auto& choice) {
+        const auto discrete = TryQuery<IDiscreteValue>(choice);
+        return discrete && SameValue(Get(discrete, &IDiscreteValue::getValue), value);
+    });
+}
+
+// Why the field cannot take this value, read from one answer; empty when it can.
+StringView RefusalOf(IParameterField& field, const Variant& value) {
+    if (value.empty()) return {};
+    if (value.type() == VT_NULL) return Get(field, &IParameterField::getAllowNullValue) ? u"" : u"takes no null value";
+    if (IsNoDate(value)) return NeedsWords(Get(field, &IField::getValueType));
+    if (!Get(field, &IParameterField::getAllowCustomValues) && !IsOnList(field, value)) {
+        return u"has a value that is not on its list";
+    }
+    return {};
+}
+
+StringView RefusalOf(IParameterField& field, const ComPtr<IParameterValue>& value) {
+    const auto range = TryQuery<IRangeValue>(value);
+    if (!range) return RefusalOf(field, Get(Query<IDiscreteValue>(value), &IDiscreteValue::getValue));
+    if (!Get(field, &IParameterField::getAllowRangeValues)) return u"takes no range";
+    const StringView start = RefusalOf(field, Get(range, &IRangeValue::getStartValue));
+    return start.empty() ? RefusalOf(field, Get(range, &IRangeValue::getEndValue)) : start;
+}
+
+// Reads one field's answer whole or not at all: a field that takes none of it is asked again, and the reason is
+// given. Where the answer holds several values, one that cannot be used refuses the answer.
+String AddAnswer(IParameterField& field, const String& answer, LCID locale) {
+    const auto given = Create(coclass::ParameterValues);
+    const bool isList = Get(field, &IParameterField::getAllowMultipleValues);
+    StringView refusal;
+    const std::vector<String> items = isList ? SplitTokens(answer, u"_srMULT_") : std::vector<String>(1, answer);
+    for (const String& item : items) {
+        const int32_t before = Get(given, &IParameterValues::get_Count);
+        if (item == kNullAnswer && !Get(field, &IParameterField::getAllowNullValue)) {
+            refusal = u"takes no null value";
+            break;
+        }
+        try {
+            ParsePromptValue(&field, given.get(), item, locale);
+        } catch (const _com_error&) {
+            refusal = NeedsWords(Get(field, &IField::getValueType));
+            break;
+        }
+        if (Get(given, &IParameterValues::get_Count) == before) {
+            refusal = u"has a value outside its limits";
+            break;
+        }
+        refusal = RefusalOf(field, Get(given, &IParameterValues::get_Item, before));
+        if (!refusal.empty()) break;
+    }
+    if (!refusal.empty())
+        return u"The parameter \"" + Get(field, &IField::getName).str() + u"\" " + String(refusal) + u".";
+    const auto values = Get(field, &IParameterField::getCurrentValues);
+    for (const auto& value : Items(*given)) Call(values, &IParameterValues::Add, value);
     Call(field, &IParameterField::putCurrentValues, values);
+    return {};
 }
 
 bool IsNetscape(BrowserClass browser) {
@@ -112,7 +181,7 @@ ComPtr<IParameterFields> ISorvaneReportServerControlImpl::resetParameterFields(c
         const auto field = TryQuery<IParameterField>(item);
         if (field && (!dropsSome || HoldsNoDate(item))) Call(field, &IParameterField::putCurrentValues, nullptr);
     }
-    if (dropsSome) refusalMessage_ = refusal->Description().str();
+    if (dropsSome) refusals_.push_back(refusal->Description().str());
     MergeUserDefinedParameters(userParameters_.get(), *fields);
     getReportAgent().setParameterFields(fields.get());
     return fields;
@@ -158,8 +227,8 @@ void ISorvaneReportServerControlImpl::renderParameterPrompt(IHtmlTextWriter& wri
     const auto renderer = Create(coclass::ParameterPromptRenderer);
     Call(Query<IParameterPromptRenderer>(renderer), &IParameterPromptRenderer::put_IsNetscapeBrowser,
          IsNetscape(Get(findDevice(), &IRenderDevice::get_BrowserClass)));
-    if (!refusalMessage_.empty()) {
-        WriteHtml(writer, u"<p class=\"srrefusal\" role=\"alert\">" + EscapeHtml(refusalMessage_) + u"</p>\n");
+    for (const String& refusal : refusals_) {
+        WriteHtml(writer, u"<p class=\"srrefusal\" role=\"alert\">" + EscapeHtml(refusal) + u"</p>\n");
     }
     WriteHtml(writer, promptMarkup(*renderer, u"srprompt=param", fields.get()));
     needsParameterPrompt_ = false;
@@ -199,7 +268,9 @@ void ISorvaneReportServerControlImpl::readParameterPromptAnswers() {
         if (!field) break;
         const String answer =
             GetRequestValue(request_.get(), RequestCollection::Form, ParameterFieldName(*field, position++));
-        if (!answer.empty() && answer != kNoPromptAnswer && LacksValue(item)) AddAnswer(*field, answer, lcid_);
+        if (answer.empty() || answer == kNoPromptAnswer || !LacksValue(item)) continue;
+        if (String refusal = AddAnswer(*field, answer, lcid_); !refusal.empty())
+            refusals_.push_back(std::move(refusal));
     }
     if (isParameterPromptRequired(*fields)) {
         needsParameterPrompt_ = true;

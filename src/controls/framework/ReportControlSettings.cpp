@@ -2,6 +2,7 @@
 #include "controls/framework/ISorvaneReportServerControlImpl.h"
 #include "support/Boundary.h"
 #include "support/BstrFormatter.h"
+#include "support/ComCall.h"
 #include "support/ResourceStrings.h"
 
 namespace orvelline {
@@ -64,15 +65,15 @@ void ISorvaneReportServerControlImpl::queueFormula(StringView key, BSTR formula)
     if (!reportSourceChanged_) getPropertyTable().putString(key, Bstr::Copy(formula));
 }
 
-void ISorvaneReportServerControlImpl::queueLogOnInfos(IConnectionInfos* logons) {
+void ISorvaneReportServerControlImpl::queueLogOnInfos(IDispatch* logons) {
     if (reportSourceChanged_) return;
-    userLogons_ = logons;
+    userLogons_ = TryQuery<IConnectionInfos>(logons);
     getPropertyTable().putObject(kLogOnInfosKey, logons);
 }
 
-void ISorvaneReportServerControlImpl::queueParameterFields(IParameterFields* fields) {
+void ISorvaneReportServerControlImpl::queueParameterFields(IDispatch* fields) {
     if (reportSourceChanged_) return;
-    userParameters_ = fields;
+    userParameters_ = TryQuery<IParameterFields>(fields);
     getPropertyTable().putObject(kParameterFieldsKey, fields);
 }
 
@@ -92,14 +93,14 @@ Bstr ISorvaneReportServerControlImpl::getSelectionFormula() {
 
 ComPtr<IConnectionInfos> ISorvaneReportServerControlImpl::getDatabaseLogOnInfos() {
     requireViewState(u"DatabaseLogOnInfos");
-    const auto queued = propertyTable_.getObject<IConnectionInfos>(kLogOnInfosKey);
-    return queued ? queued : getReportAgent().getLogOnInfos(false);
+    const auto queued = propertyTable_.getObject<IUnknown>(kLogOnInfosKey);
+    return queued ? Query<IConnectionInfos>(queued) : getReportAgent().getLogOnInfos(false);
 }
 
 ComPtr<IParameterFields> ISorvaneReportServerControlImpl::getParameterFields() {
     requireViewState(u"ParameterFields");
-    const auto queued = propertyTable_.getObject<IParameterFields>(kParameterFieldsKey);
-    return queued ? queued : getReportAgent().getParameterFields();
+    const auto queued = propertyTable_.getObject<IUnknown>(kParameterFieldsKey);
+    return queued ? Query<IParameterFields>(queued) : getReportAgent().getParameterFields();
 }
 
 }  // namespace orvelline

@@ -70,12 +70,17 @@ void ISorvaneReportServerControlImpl::endRequest() {
 }
 
 ISorvaneServerControlImpl::Resume ISorvaneReportServerControlImpl::setAsideRequest() {
-    return KeepAside(
-        [control = ISorvaneServerControlImpl::setAsideRequest(), agent = getReportAgent().setAside()] {
+    Resume agent = getReportAgent().setAside();
+    Resume control = ISorvaneServerControlImpl::setAsideRequest();
+    Resume mine = KeepAside(
+        [agent = std::move(agent), control = std::move(control)] {
             agent();
             control();
         },
         static_cast<ReportServerControlFields&>(*this));
+    // What the other request's page queues, it takes for itself.
+    if (propertyTable_) propertyTable_ = Get(propertyTable_.get(), &IPropertyBag::Clone, false);
+    return mine;
 }
 
 void ISorvaneReportServerControlImpl::clearRequestFlags() {
@@ -86,7 +91,7 @@ void ISorvaneReportServerControlImpl::clearRequestFlags() {
     parameterRetryDone_ = false;
     reportSourceChanged_ = false;
     pending_ = {};
-    refusalMessage_.clear();
+    refusals_.clear();
 }
 
 void ISorvaneReportServerControlImpl::addActionStackEntry(StringView name, Variant parameters) {

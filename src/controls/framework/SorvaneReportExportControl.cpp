@@ -22,7 +22,8 @@ const DispatchTable& SorvaneReportExportControl::dispatchTable() const {
     return table;
 }
 
-HRESULT COMCALL SorvaneReportExportControl::put_ExportOptions(IExportOptions* options) noexcept {
+// Other options are no longer wanted, whether or not these can be used: a request without them fails.
+HRESULT COMCALL SorvaneReportExportControl::put_ExportOptions(IDispatch* options) noexcept {
     if (!options) return E_INVALIDARG;
     options_ = TryQuery<IExportOptions>(options);
     return options_ ? S_OK : E_NOINTERFACE;

@@ -10,7 +10,7 @@ class SorvaneReportExportControl final : public Control<ISorvaneReportServerCont
 public:
     SorvaneReportExportControl();
 
-    HRESULT COMCALL put_ExportOptions(IExportOptions* options) noexcept override;
+    HRESULT COMCALL put_ExportOptions(IDispatch* options) noexcept override;
     HRESULT COMCALL put_ExportAsAttachment(VARIANT_BOOL value) noexcept override { return Store(asAttachment_, value); }
 
     const DispatchTable& dispatchTable() const override;

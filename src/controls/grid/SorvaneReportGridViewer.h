@@ -28,8 +28,9 @@ public:
     HRESULT COMCALL get_ColumnFormats(IColumnFormats** formats) noexcept override {
         return Answer(formats, columnFormats_);
     }
-    HRESULT COMCALL put_ColumnFormats(IColumnFormats* formats) noexcept override {
-        return Store(columnFormats_, formats);
+    HRESULT COMCALL put_ColumnFormats(IDispatch* formats) noexcept override {
+        columnFormats_ = TryQuery<IColumnFormats>(formats);
+        return formats && !columnFormats_ ? E_NOINTERFACE : S_OK;
     }
     HRESULT COMCALL get_PageSize(int32_t* rows) noexcept override { return Answer(rows, pageSize_); }
     HRESULT COMCALL put_PageSize(int32_t rows) noexcept override { return Store(pageSize_, rows); }

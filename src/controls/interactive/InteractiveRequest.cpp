@@ -1,4 +1,5 @@
 // The interactive viewer's part in the request cycle, through which it leads the wizard too.
+#include "contracts/ControlClasses.h"
 #include "contracts/ReportDocument.h"
 #include "controls/device/SorvaneReportDeviceInfo.h"
 #include "controls/interactive/ISorvaneReportInteractiveViewerImpl.h"
@@ -12,6 +13,17 @@ using Wizard = IBooleanSearchControl;
 
 constexpr StringView kWizardShownKey = u"ShowBooleanSearch";
 constexpr StringView kWizardStateKey = u"BooleanSearch";
+
+// A wizard as the page made it and as the last request left it: what a request of its own would begin from.
+ComPtr<Wizard> CopyOf(Wizard& wizard) {
+    const auto copy = Create(coclass::BooleanSearchControl);
+    Call(copy, &Wizard::put_ReportDocument, Get(wizard, &Wizard::get_ReportDocument));
+    Call(copy, &Wizard::put_ResultPageSize, Get(wizard, &Wizard::get_ResultPageSize));
+    Call(copy, &Wizard::put_EnableFormulaBuildPage, Get(wizard, &Wizard::get_EnableFormulaBuildPage));
+    Call(copy, &Wizard::put_EnableSelectFieldsPage, Get(wizard, &Wizard::get_EnableSelectFieldsPage));
+    Call(copy, &Wizard::LoadViewState, Get(wizard, &Wizard::SaveViewState));
+    return copy;
+}
 
 }  // namespace
 
@@ -161,8 +173,12 @@ void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
     nextMenuNumber_ = 0;
 }
 
+// The other request drives a copy of the wizard, so that this one's search and its prepared results stay as they are.
 ISorvaneServerControlImpl::Resume ISorvaneReportInteractiveViewerImpl::setAsideRequest() {
-    return KeepAside(ISorvaneReportViewerImpl::setAsideRequest(), static_cast<InteractiveViewerFields&>(*this));
+    ComPtr<Wizard> copy = wizard_ ? CopyOf(*wizard_) : nullptr;
+    Resume mine = KeepAside(ISorvaneReportViewerImpl::setAsideRequest(), static_cast<InteractiveViewerFields&>(*this));
+    wizard_ = std::move(copy);
+    return mine;
 }
 
 bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {

@@ -3,6 +3,7 @@
 #include "controls/viewer/SorvaneReportViewInfo.h"
 #include "support/ComCall.h"
 #include "support/ResourceStrings.h"
+#include "support/StringTokenizer.h"
 
 namespace orvelline {
 
@@ -92,6 +93,22 @@ String ConstructViewItemName(const ViewContext& view, LCID locale) {
         const String subreportName = PlaceOf(*view.subreport).name;
         return view.group ? subreportName + u"." + groupText : subreportName;
     });
+}
+
+String ConstructViewItemPathName(const ViewContext& view) {
+    const GroupFacts group(view.group);
+    String text;
+    for (const String& name : SplitTokens(group.namePath, u"/")) text += (text.empty() ? u"" : u" / ") + name;
+    if (text.empty() || !view.subreport) return text;
+    return PlaceOf(*view.subreport).name + u"." + text;
+}
+
+String ViewIdentity(const ViewContext& view) {
+    const GroupFacts group(view.group);
+    if (!view.subreport) return group.pathText;
+    const SubreportPlace place = PlaceOf(*view.subreport);
+    return group.pathText + u"|" + place.name + u"|" + ToString(place.page) + u"|" + ToString(place.x) + u"|" +
+           ToString(place.y) + u"|" + ContainingGroupOf(*view.subreport).pathText;
 }
 
 void FillViewItemState(const Bag& state, const ViewContext& view) {

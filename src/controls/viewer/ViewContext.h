@@ -41,6 +41,10 @@ ComPtr<ISubreportRequestContext> MakeSubreportContext(const SubreportPlace& plac
 
 // "Group", "Subreport" or "Subreport.Group"; the locale gives the main report's name.
 String ConstructViewItemName(const ViewContext& view, LCID locale);
+// The same with the names of the groups above: "Subreport.Region / City". Empty where the view has no name path.
+String ConstructViewItemPathName(const ViewContext& view);
+// What a view is, whatever it is called: the places of its group and its subreport. Empty for the main report.
+String ViewIdentity(const ViewContext& view);
 
 void FillViewItemState(const Bag& state, const ViewContext& view);
 // A null or empty bag gives the main report.

@@ -1,6 +1,7 @@
 #include "controls/viewer/ViewList.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "support/ComCall.h"
 #include "support/ResourceStrings.h"
@@ -28,11 +29,25 @@ ViewList::Item ViewList::item(int32_t index) const {
 
 ComPtr<IStrings> ViewList::buildViewList() const {
     return NameFailure(u"buildViewList failed", [&] {
-        auto names = Create(coclass::Strings);
+        std::vector<String> names;
         for (int32_t index = 0, end = count(); index < end; ++index) {
-            Call(names, &IStrings::Add, entry(index).getString(kNameKey));
+            names.push_back(entry(index).getString(kNameKey).str());
         }
-        return names;
+        std::vector<String> shown = names;
+        for (size_t index = 1; index < names.size(); ++index) {
+            if (std::ranges::count(names, names[index]) == 1) continue;
+            const String path = ConstructViewItemPathName(item(static_cast<int32_t>(index)).view);
+            if (!path.empty()) shown[index] = path;
+        }
+        // Views that not even their groups tell apart are numbered in the order of their visit.
+        auto list = Create(coclass::Strings);
+        for (size_t index = 0; index < shown.size(); ++index) {
+            const auto end = shown.begin() + static_cast<ptrdiff_t>(index);
+            const bool alike = index > 0 && std::ranges::count(shown, shown[index]) > 1;
+            const String number = ToString(std::count(shown.begin(), end, shown[index]) + 1);
+            Call(list, &IStrings::Add, alike ? shown[index] + u" (" + number + u")" : shown[index]);
+        }
+        return list;
     });
 }
 
@@ -52,7 +67,7 @@ void ViewList::reset(LCID locale) {
 }
 
 void ViewList::add(StringView name, const ViewContext& view) {
-    int32_t index = findViewItemIndex(name);
+    int32_t index = findViewItemIndex(view);
     if (index < 0) {
         const Bag state = Bag::New();
         FillViewItemState(state, view);
@@ -75,10 +90,11 @@ Bag ViewList::addEntry(StringView name) {
     return added;
 }
 
-int32_t ViewList::findViewItemIndex(StringView name) const {
+int32_t ViewList::findViewItemIndex(const ViewContext& view) const {
     return NameFailure(u"findViewItemIndex failed", [&] {
-        for (int32_t index = 1, end = name.empty() ? 0 : count(); index < end; ++index) {
-            if (entry(index).getString(kNameKey) == name) return index;
+        const String identity = ViewIdentity(view);
+        for (int32_t index = 0, end = count(); index < end; ++index) {
+            if (ViewIdentity(item(index).view) == identity) return index;
         }
         return -1;
     });

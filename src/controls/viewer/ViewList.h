@@ -19,7 +19,7 @@ public:
     bool empty() const { return count() == 0; }
     // An index outside the list is raised.
     Item item(int32_t index) const;
-    // The names in their order, as raw text.
+    // The names in their order, as raw text. Where two would read alike, each says which group it is.
     ComPtr<IStrings> buildViewList() const;
 
     int32_t selectedIndex() const { return selectedIndex_; }
@@ -29,7 +29,8 @@ public:
 
     // Leaves the main report alone, under its name in that language.
     void reset(LCID locale);
-    // Selects the entry of that name, after adding it if there was none. The main report's name is never matched.
+    // Selects the entry of that view, after adding it under the name if there was none. A view is listed once,
+    // whatever its name: the main report is entry 0, and two groups of one name are two entries.
     void add(StringView name, const ViewContext& view);
     // Drops the entries after the one at that index.
     void removeAfter(int32_t index);
@@ -42,7 +43,7 @@ private:
     Bag entry(int32_t index) const;
     Bag addEntry(StringView name);
     // -1 when there is none.
-    int32_t findViewItemIndex(StringView name) const;
+    int32_t findViewItemIndex(const ViewContext& view) const;
 
     ComPtr<IPropertyBags> entries_;
     int32_t selectedIndex_ = 0;

@@ -33,6 +33,9 @@ std::string WriteWorkbook(const ExportedPages& pages);
 std::string WriteRecordWorkbook(const ExportedPages& pages);
 // Shift-JIS for a Japanese reader, ISO 8859-1 for any other.
 std::string WritePlainText(const ExportedPages& pages);
+// The locale in which a file of the format writes its own words: plain text holds only the letters of its character
+// set.
+const ReportLocale& LocaleOfFile(const ReportLocale& reader, ExportFormat format);
 // The definition with the records inside it, and without its filter, connections and parameters.
 std::string WriteReportFile(const ExportedPages& pages);
 

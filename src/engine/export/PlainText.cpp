@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kPixelsPerLetter = 7;
 
+bool IsJapanese(const ReportLocale& locale) { return locale.name.starts_with(u"ja"); }
+
 // A character beyond the BMP takes one question mark in either character set, and not one for each half of its pair,
 // which is all that the conversion to Shift-JIS would see.
 String OneUnitEach(StringView text) {
@@ -52,8 +54,12 @@ std::string Line(const Row& row, std::string (*encode)(StringView)) {
 
 }  // namespace
 
+const ReportLocale& LocaleOfFile(const ReportLocale& reader, ExportFormat format) {
+    return format == ExportFormat::Text && !IsJapanese(reader) ? reader.inLatin1() : reader;
+}
+
 std::string WritePlainText(const ExportedPages& pages) {
-    const auto encode = pages.locale.name.starts_with(u"ja") ? ToJapanese : ToLatin1;
+    const auto encode = IsJapanese(pages.locale) ? ToJapanese : ToLatin1;
     std::string text;
     for (int32_t number = pages.first; number <= pages.last; ++number) {
         const Page page = pages.view.page(number);

@@ -1,5 +1,7 @@
 #include "engine/report/ReportLocale.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/report/Days.h"
@@ -38,6 +40,32 @@ constexpr ReportLocale kLocales[] = {
      u"# / $ 페이지"},
     {u"zh", u'.', u',', u"y/m/d", u"合计", u"总计", u"续", u"(空白)", u"没有匹配的记录。", u"第 # 页，共 $ 页"},
 };
+
+constexpr bool IsLatin1(StringView text) {
+    for (const char16_t c : text) {
+        if (c > 0xFF) return false;
+    }
+    return true;
+}
+
+constexpr ReportLocale WithLatin1Words(ReportLocale locale) {
+    const StringView words[] = {locale.total, locale.grandTotal, locale.continued,
+                                locale.blank, locale.noRecords,  locale.pagePattern};
+    if (std::ranges::all_of(words, IsLatin1)) return locale;
+    locale.total = kEnglish.total;
+    locale.grandTotal = kEnglish.grandTotal;
+    locale.continued = kEnglish.continued;
+    locale.blank = kEnglish.blank;
+    locale.noRecords = kEnglish.noRecords;
+    locale.pagePattern = kEnglish.pagePattern;
+    return locale;
+}
+
+constexpr auto kLatin1Locales = [] {
+    std::array<ReportLocale, std::size(kLocales)> locales{};
+    for (size_t index = 0; index < locales.size(); ++index) locales[index] = WithLatin1Words(kLocales[index]);
+    return locales;
+}();
 
 void AppendNumber(String& text, int number, ptrdiff_t leastDigits = 1) {
     char digits[12];
@@ -80,6 +108,13 @@ const ReportLocale& ReportLocale::Of(LCID locale) {
         if (id == locale || id == (locale & kLanguageBits)) return Named(localeName);
     }
     return kLocales[0];
+}
+
+const ReportLocale& ReportLocale::inLatin1() const {
+    for (size_t index = 0; index < std::size(kLocales); ++index) {
+        if (&kLocales[index] == this) return kLatin1Locales[index];
+    }
+    return *this;
 }
 
 String ReportLocale::formatNumber(double number, int decimals) const {

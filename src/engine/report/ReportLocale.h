@@ -21,6 +21,8 @@ struct ReportLocale {
     // By a name such as "de-CH", else by its language, else American English.
     static const ReportLocale& Named(StringView name);
     static const ReportLocale& Of(LCID locale);
+    // The same numbers and dates, in words that ISO 8859-1 holds: the language's own, else English.
+    const ReportLocale& inLatin1() const;
 
     String formatNumber(double number, int decimals) const;
     String formatPageNumber(int32_t number, int32_t last) const;

@@ -59,9 +59,11 @@ OpenReport::OpenReport(StringView name, StringView localeName)
 
 void OpenReport::rememberAdmissions() { admissions_ = std::make_shared<Admissions>(); }
 
-OpenReport OpenReport::inLocale(StringView localeName) const {
+OpenReport OpenReport::inLocale(StringView localeName) const { return inLocale(ReportLocale::Named(localeName)); }
+
+OpenReport OpenReport::inLocale(const ReportLocale& locale) const {
     OpenReport copy = *this;
-    copy.locale_ = &ReportLocale::Named(localeName);
+    copy.locale_ = &locale;
     return copy;
 }
 

@@ -17,6 +17,7 @@ public:
     // From now on, `records` goes by the logons, parameters and formulas last given to this object or to a copy.
     void rememberAdmissions();
     OpenReport inLocale(StringView localeName) const;
+    OpenReport inLocale(const ReportLocale& locale) const;
 
     const ReportLocale& locale() const { return *locale_; }
 

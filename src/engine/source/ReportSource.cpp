@@ -146,8 +146,11 @@ HRESULT COMCALL ReportSource::getPageContent(IPageRequestContext* request, VARIA
 
 HRESULT COMCALL ReportSource::exportDocument(IExportOptions* options, IRequestContext* context,
                                              VARIANT* document) noexcept {
-    return Answer(document,
-                  [&] { return SafeArray::OfBytes(Export(report_.view(context), report_.locale(), options)); });
+    return Answer(document, [&] {
+        const ReportLocale& locale = LocaleOfFile(report_.locale(), Get(options, &IExportOptions::getFormatType));
+        const OpenReport report = report_.inLocale(locale);
+        return SafeArray::OfBytes(Export(report.view(context), locale, options));
+    });
 }
 
 HRESULT COMCALL ReportSource::getReportPartsContent(IReportPartRequestContext* request, VARIANT* content) noexcept {

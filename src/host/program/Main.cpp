@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/EngineClasses.h"
@@ -19,10 +18,6 @@ namespace {
 
 constexpr int32_t kCleanerPauseMs = 60'000;
 constexpr int32_t kImageLifeMs = 600'000;
-// The C library gives each thread that allocates at once an arena of its own, up to eight for each core, and an arena
-// keeps what its largest request freed. Each of the host's 64 workers would soon hold a large export's worth. With
-// four, memory stays within a few requests' need, and eight large exports at once run as fast as with an arena each.
-constexpr int kMallocArenas = 4;
 
 struct Options {
     std::string root = ORVELLINE_ROOT "/samples/site";
@@ -116,7 +111,6 @@ void Serve(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace orvelline;
-    mallopt(M_ARENA_MAX, host::kMallocArenas);
     try {
         if (const auto options = host::ReadOptions(argc, argv)) host::Serve(*options);
         return 0;

@@ -1,4 +1,5 @@
 #include "Pages.h"
+#include "harness/Invoke.h"
 
 namespace orvelline::test {
 namespace {
@@ -71,6 +72,17 @@ TEST(ExportControl, KeepsItsOptionsWhenItIsGivenNone) {
         EXPECT_EQ(control.put_ExportOptions(nullptr), E_INVALIDARG);
     });
     EXPECT_THAT(visit.body(), StartsWith("%PDF"));
+}
+
+// Options of another kind are no options: the control neither exports with them nor falls back on the old ones.
+TEST(ExportControl, RefusesOptionsOfAnotherKindAndThenHasNone) {
+    const Visit visit(coclass::SorvaneReportExportControl, [](ISorvaneReportExportControl& control) {
+        SetExport(control, u"stock", ExportFormat::Pdf);
+        EXPECT_EQ(FailureOf([&] { Invoke(control, u"ExportOptions", Create(coclass::ConnectionInfo)); }).hr,
+                  E_NOINTERFACE);
+    });
+    EXPECT_EQ(visit.result(), E_UNEXPECTED);
+    EXPECT_THAT(visit.body(), Not(StartsWith("%PDF")));
 }
 
 TEST(ExportControl, ExportsAgainWhenItIsReused) {

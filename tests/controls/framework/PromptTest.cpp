@@ -1,6 +1,7 @@
 #include "Pages.h"
 #include "contracts/ReportErrors.h"
 #include "harness/FindAll.h"
+#include "support/Escape.h"
 
 namespace orvelline::test {
 namespace {
@@ -46,28 +47,65 @@ TEST(ParameterPrompt, ReturnsWhenAnAnswerIsMissingOrEmpty) {
     }
 }
 
-// A date answer that names no date is the report's to refuse. The other answers stay, and the prompt asks again for
-// the refused one alone, with what the report said of it.
-TEST(ParameterPrompt, AsksAgainForADateAnswerThatIsNoDateAndKeepsTheOthers) {
-    for (const char* period :
-         {" ", "abc", "date(2025,13,45)", "[date(2025,1,1)_srRANGE_ ]", "[ _srRANGE_date(2025,12,31)]"}) {
-        SCOPED_TRACE(period);
+// An answer that the report cannot take costs that answer alone: the others stay as given, the prompt asks again
+// for each refused one, and says above itself why.
+TEST(ParameterPrompt, AsksAgainForEachRefusedAnswerWithItsReasonAndKeepsTheOthers) {
+    struct Case {
+        std::vector<std::pair<size_t, const char*>> answers;
+        std::string reasons;
+        std::string kept;
+    };
+    const std::string period = "The parameter \"Period\" needs a date.";
+    const std::string least = "The parameter \"Least\" has a value outside its limits.";
+    const Case cases[] = {
+        {{{1, " "}}, period, "Europe Middle East 0 No No value"},
+        {{{1, "abc"}}, period, "Europe Middle East 0 No No value"},
+        {{{1, "date(2025,13,45)"}}, period, "Europe Middle East 0 No No value"},
+        {{{1, "[date(2025,1,1)_srRANGE_ ]"}}, period, "Europe Middle East 0 No No value"},
+        {{{1, "[ _srRANGE_date(2025,12,31)]"}}, period, "Europe Middle East 0 No No value"},
+        {{{1, "abc"}, {2, "-1"}}, period + " " + least, "Europe Middle East No No value"},
+        {{{1, "abc"}, {2, "_srEMPTY_"}}, period, "Europe Middle East No No value"},
+        {{{2, "-5"}}, least, "Europe Middle East 1/1/2025 \u2026 12/31/2025 No No value"},
+        {{{2, "much"}},
+         "The parameter \"Least\" needs an amount.",
+         "Europe Middle East 1/1/2025 \u2026 12/31/2025 No No value"},
+        {{{2, "[1_srRANGE_5]"}},
+         "The parameter \"Least\" takes no range.",
+         "Europe Middle East 1/1/2025 \u2026 12/31/2025 No No value"},
+        {{{0, "Europe_srMULT_Antarctica"}},
+         "The parameter \"Regions\" has a value that is not on its list.",
+         "1/1/2025 \u2026 12/31/2025 0 No No value"},
+        {{{0, "_srNULL_"}, {3, "_srNULL_"}},
+         "The parameter \"Regions\" takes no null value. The parameter \"UnpaidOnly\" takes no null value.",
+         "1/1/2025 \u2026 12/31/2025 0 No value"},
+    };
+    for (const Case& c : cases) {
         FormFields answers = OrderAnswers("0");
-        answers[1].second = period;
+        for (const auto& [index, answer] : c.answers) answers[index].second = answer;
+        SCOPED_TRACE(answers[c.answers[0].first].second);
         Visit visit = View(u"orders");
-        EXPECT_THAT(visit.post("srprompt=param", answers).body(),
-                    HasSubstr("role=\"alert\">The parameter &quot;Period&quot; needs a date.</p>"));
-        EXPECT_EQ(FindAll(visit, R"(class="srgiven">([^<]*))"), "Europe Middle East 0 No No value");
+        visit.post("srprompt=param", answers);
+        EXPECT_EQ(FindAll(visit, R"(role="alert">([^<]*)</p>)"), ToUtf8(EscapeHtml(FromUtf8(c.reasons))))
+            << visit.error();
+        EXPECT_EQ(FindAll(visit, R"(class="srgiven">([^<]*))"), c.kept);
         EXPECT_EQ(FindAll(visit, R"(name="(promptex-\w+))"),
-                  "promptex-Regions0 promptex-Period1 promptex-Least2 "
-                  "promptex-UnpaidOnly3 promptex-Customer4");
-
-        for (auto& [name, answer] : answers)
-            answer = name == "promptex-Period1" ? "[date(2025,1,1)_srRANGE_]" : "_srEMPTY_";
-        EXPECT_THAT(visit.post("srprompt=param", answers).body(),
-                    AllOf(HasSubstr("Middle East"), HasSubstr("Page 1 of")));
-        EXPECT_THAT(visit.body(), AllOf(Not(HasSubstr("Americas")), Not(HasSubstr("srrefusal"))));
+                  "promptex-Regions0 promptex-Period1 promptex-Least2 promptex-UnpaidOnly3 promptex-Customer4");
     }
+}
+
+TEST(ParameterPrompt, TakesTheAnswersThatWereRefusedOnceTheyAreUsable) {
+    FormFields answers = OrderAnswers("-1");
+    answers[1].second = "abc";
+    Visit visit = View(u"orders");
+    visit.post("srprompt=param", answers);
+    for (auto& [name, answer] : answers) {
+        answer = name == "promptex-Period1"  ? "[date(2025,1,1)_srRANGE_]"
+                 : name == "promptex-Least2" ? "0"
+                                             : "_srEMPTY_";
+    }
+    EXPECT_THAT(visit.post("srprompt=param", answers).body(), AllOf(HasSubstr("Middle East"), HasSubstr("Page 1 of")))
+        << visit.error();
+    EXPECT_THAT(visit.body(), AllOf(Not(HasSubstr("Americas")), Not(HasSubstr("srrefusal"))));
 }
 
 TEST(ParameterPrompt, DoesNotReturnOnRefreshWhenValuesAreReused) {

@@ -1,6 +1,7 @@
 #include "Pages.h"
 #include "contracts/XmlPersistence.h"
 #include "controls/framework/Control.h"
+#include "harness/Invoke.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "support/ErrorRecord.h"
@@ -130,6 +131,22 @@ TEST(RequestCycle, RefusesBadArgumentsAndEarlyQuestions) {
               "GetHtmlContent method.");
     const Variant noSession(static_cast<IDispatch*>(nullptr));
     EXPECT_EQ(control->ProcessHttpRequest(exchange.request(), exchange.response(), noSession.get()), S_OK);
+}
+
+// A script may put an object of any kind where a collection belongs: the control takes it, and refuses it when it is
+// read, while the report goes on as though the page had given none.
+TEST(RequestCycle, TakesACollectionOfAnotherKindAsNone) {
+    for (const String property : {u"DatabaseLogOnInfos", u"ParameterFields"}) {
+        const auto control = Create(coclass::SorvaneReportServerControl);
+        SetReport(*control, u"orders");
+        Call(control, &I::put_EnableParameterPrompt, true);
+        Invoke(*control, property, Create(coclass::ConnectionInfo));
+        const Exchange exchange;
+        EXPECT_EQ(Process(*control, exchange), S_OK) << ToUtf8(property);
+        EXPECT_THAT(exchange.body(), HasSubstr("promptex-Regions0"));
+        Invoke(*control, property, Create(coclass::ExportOptions));
+        EXPECT_EQ(FailureOf([&] { Invoke(*control, property); }).hr, E_NOINTERFACE) << ToUtf8(property);
+    }
 }
 
 TEST(RequestCycle, OnlyANumberThatASinkAnswersCanFailTheReportSource) {

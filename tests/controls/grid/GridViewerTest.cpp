@@ -35,6 +35,9 @@ TEST_F(GridViewer, EachPropertyHasItsDefaultAndAValueOfItsOwn) {
     EXPECT_TRUE(Invoke(*grid, u"ReportDocument").object());
     Invoke(*grid, u"ReportDocument", Create(coclass::ViewerColumnFormats));
     EXPECT_FALSE(Get(grid, &Grid::get_ReportDocument));
+    Invoke(*grid, u"ColumnFormats", Create(coclass::ViewerColumnFormats));
+    EXPECT_EQ(FailureOf([&] { Invoke(*grid, u"ColumnFormats", OpenDocument(u"cities")); }).hr, E_NOINTERFACE);
+    EXPECT_FALSE(Get(grid, &Grid::get_ColumnFormats));
 
     ComPtr<IConnectionPoint> point;
     EXPECT_EQ(Query<IConnectionPointContainer>(grid)->FindConnectionPoint("6CCCA6F9-D40D-434D-843D-57195430A729"_guid,

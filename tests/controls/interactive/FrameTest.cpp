@@ -1,4 +1,5 @@
 #include "InteractiveVisit.h"
+#include "harness/Invoke.h"
 
 namespace orvelline::test {
 namespace {
@@ -35,6 +36,20 @@ TEST(InteractiveFrame, ShowsTheToolsThatThePageAllows) {
         {Off({&Viewer::put_IsDisplayPage}), "logo"},
     };
     for (const auto& [script, pictures] : cases) EXPECT_EQ(Pictures(Open(script)), pictures);
+}
+
+// What XML forbids, in a text of the page script's, reaches the page as U+FFFD, wherever the text stands. A name and
+// a link's target are written in other forms.
+TEST(InteractiveFrame, WritesNoCharacterThatMarkupForbidsFromAnyTextOfThePage) {
+    const std::pair<const char16_t*, bool> cases[] = {{u"PageTitle", true},          {u"PageLogo", true},
+                                                      {u"StyleSheetFileName", true}, {u"URI", true},
+                                                      {u"HyperlinkTarget", false},   {u"Name", false}};
+    for (const auto& [property, isShown] : cases) {
+        const Visit visit = Open([&](Viewer& viewer) { Invoke(viewer, property, u"I\uFFFE\u0001x"); });
+        const auto has = [&](const char* text) { return visit.body().find(text) != std::string::npos; };
+        EXPECT_FALSE(has("\uFFFE") || has("\x01")) << ToUtf8(property);
+        EXPECT_EQ(has("I\uFFFD\uFFFDx"), isShown) << ToUtf8(property);
+    }
 }
 
 TEST(InteractiveFrame, GreysWhatCannotBeUsedInTheViewOnShow) {

@@ -92,13 +92,6 @@ TEST(ViewerEvents, HandWhatASinkAddsOrReplacesBackToTheRenderers) {
                 testing::AllOf(HasSubstr("<!--chart-->"), HasSubstr("<style>mine"), Not(HasSubstr("toolbar.css"))));
 }
 
-// The page as a visitor sees it, without what differs from one request to the next however alike they are: the sealed
-// view state and the names of the chart's pictures.
-std::string Comparable(const std::string& page) {
-    static const std::regex varying(R"((name="SorvaneViewState"[^>]*value=")[^"]*|\{[0-9A-Fa-f-]{36}\}\.png)");
-    return std::regex_replace(page, varying, "$1");
-}
-
 // A sink may have the viewer answer another request while it handles this one, and this one goes on as though it had
 // not: the same page, and a view state that leads on to the same pages.
 TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
@@ -127,8 +120,8 @@ TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
     for (const char* outer : outers) {
         ViewerVisit alone;
         alone.post(outer);
-        const std::string expected = Comparable(alone.html());
-        const std::string expectedNext = Comparable(alone.post("tb=next").html());
+        const std::string expected = ComparablePage(alone.html());
+        const std::string expectedNext = ComparablePage(alone.post("tb=next").html());
         for (const auto& [inner, asContent] : inners) {
             for (const auto& moment : moments) {
                 SCOPED_TRACE(std::string(outer) + " around " + (inner ? inner : "a first visit") + " in event " +
@@ -153,8 +146,8 @@ TEST(ViewerEvents, AnswerAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
                                EXPECT_THAT(asContent ? ToUtf8(content) : again.body(), HasSubstr("</FORM>"));
                            }));
                 if (!asked) continue;
-                EXPECT_EQ(Comparable(visit.html()), expected);
-                EXPECT_EQ(Comparable(visit.post("tb=next").html()), expectedNext);
+                EXPECT_EQ(ComparablePage(visit.html()), expected);
+                EXPECT_EQ(ComparablePage(visit.post("tb=next").html()), expectedNext);
             }
         }
     }

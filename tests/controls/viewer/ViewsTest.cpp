@@ -78,8 +78,32 @@ TEST(PageViewer, TakesADrillIntoNoGroupForTheWholeReport) {
     EXPECT_EQ(visit.pageLabel(), "1  of  1+");
 
     visit.post(kTargets).post("brch=").post("brch=");
-    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe", "Goals", "Targets"));
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "Europe", "Goals"));
+    EXPECT_EQ(visit.selectedItem(u"views"), "Goals");
     EXPECT_EQ(visit.view(), "Targets:");
+}
+
+// A view is what it shows, whatever it is called: two groups of one name are two entries, told apart by the groups
+// above them, and each shows its own group.
+TEST(PageViewer, ListsTwoGroupsOfOneNameAsTwoViews) {
+    const ScratchFolder folder;
+    folder.write(u"twins.csv", "G,H,N\nA,Same,1\nA,Other,2\nB,Same,3\nSame,Same,4\n");
+    folder.write(u"twins.json", R"({"title": "Twins", "table": "T", "data": "twins.csv", "groups": ["G", "H"],
+        "fields": [{"name": "G", "type": "text"}, {"name": "H", "type": "text"}, {"name": "N", "type": "number"}]})");
+    const ScopedSetting reports(u"ReportDirectory", folder.path());
+    ViewerVisit visit([](Viewer& viewer) { SetReport(viewer, u"twins"); });
+    visit.post("brch=0-1&gnpath=/A/Same&drillname=Same").post("tb=views&index=0");
+    visit.post("brch=1-0&gnpath=/B/Same&drillname=Same");
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "A / Same", "B / Same"));
+    EXPECT_EQ(visit.selectedItem(u"views"), "B / Same");
+    EXPECT_EQ(visit.post("tb=views&index=1").view(), "0-1 Same");
+    EXPECT_EQ(visit.selectedItem(u"views"), "A / Same");
+
+    visit.post("brch=2&gnpath=/Same&drillname=Same").post("brch=2-0&gnpath=/Same/Same&drillname=Same");
+    visit.post("brch=1-0&gnpath=/B/Same&drillname=Same").post("brch=&drillname=");
+    EXPECT_THAT(visit.items(u"views"), ElementsAre("Main Report", "A / Same", "B / Same", "Same", "Same / Same"));
+    EXPECT_EQ(visit.selectedItem(u"views"), "Main Report");
+    EXPECT_EQ(visit.post("tb=views&index=2").view(), "1-0 Same");
 }
 
 TEST(PageViewer, ListsTheViewThatARefreshLeavesOnShow) {
@@ -177,6 +201,20 @@ TEST(PageViewer, OpensTreeBranchesAndGoesToAGroupsPageWithoutLeavingTheView) {
     EXPECT_GT(visit.pageNumber(), 1);
     EXPECT_EQ(visit.view(), "");
     EXPECT_THAT(visit.post(kEurope).post("tb=views&index=0").html(), Not(HasSubstr("grp=2-0")));
+}
+
+// The record of the view on show is whole after any post-back that leaves the view as it was.
+TEST(PageViewer, DescribesTheGroupOnShowAlikeAfterEveryCommandThatKeepsIt) {
+    using I = ISorvaneReportViewInfo;
+    for (const char* command : {"tb=next", "tb=zoom&index=4", "tb=tglgrptree", "grow=2", "tb=search&text=Fika", ""}) {
+        ViewerVisit visit;
+        visit.post(kEurope).post(command);
+        const auto info = visit.info();
+        EXPECT_EQ(ToUtf8(Get(info, &I::get_GroupPath).str() + u" " + Get(info, &I::get_GroupName).str() + u" " +
+                         Get(info, &I::get_GroupNamePath).str()),
+                  "2 Europe /Europe")
+            << command;
+    }
 }
 
 TEST(PageViewer, FollowsBookmarksWithinTheReportAndOutOfIt) {

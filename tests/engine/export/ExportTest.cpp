@@ -9,6 +9,7 @@
 namespace orvelline::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -24,6 +25,9 @@ protected:
         folder_.write(u"keys.json", R"({"title": "Keys", "table": "K", "data": "keys.csv",
             "fields": [{"name": "Key", "type": "text"}]})");
         folder_.write(u"keys.csv", "Key\na🔑b日\n");
+        folder_.write(u"west.json", R"({"title": "West", "table": "W", "data": "west.csv", "groups": ["Region"],
+            "totals": ["Sum"], "fields": [{"name": "Region", "type": "text"}, {"name": "Sum", "type": "number"}]})");
+        folder_.write(u"west.csv", "Region,Sum\nWest,1.5\n");
     }
 
     std::string file(ExportFormat format, StringView language = u"en", int32_t first = 0, int32_t last = 0,
@@ -74,6 +78,26 @@ TEST_F(Export, KeepsEveryTextAText) {
 TEST_F(Export, WritesOneQuestionMarkForACharacterThatTheCharacterSetLacks) {
     EXPECT_THAT(file(ExportFormat::Text, u"en", 0, 0, u"keys"), HasSubstr("\r\na?b?\r\n"));
     EXPECT_THAT(file(ExportFormat::Text, u"ja-JP", 0, 0, u"keys"), HasSubstr("\r\na?b\x93\xFA\r\n"));
+}
+
+// A text export writes its own words in a language that its character set holds.
+TEST_F(Export, WritesItsOwnWordsInALanguageOfItsCharacterSet) {
+    const struct {
+        const char16_t* language;
+        const char* total;
+        const char* footer;
+    } cases[] = {
+        {u"zh-CN", "Total West", "Page 1 of 1"},
+        {u"ko-KR", "Total West", "Page 1 of 1"},
+        {u"de-DE", "Summe West", "Seite 1 von 1"},
+        {u"fr-FR", "Total West", "Page 1 sur 1"},
+        {u"ja-JP", "\x8D\x87\x8C\x76 West", "1 / 1 \x83\x79\x81\x5B\x83\x57"},
+    };
+    for (const auto& each : cases) {
+        const std::string text = file(ExportFormat::Text, each.language, 0, 0, u"west");
+        EXPECT_THAT(text, AllOf(HasSubstr(each.total), HasSubstr(each.footer), Not(HasSubstr("?"))))
+            << ToUtf8(each.language);
+    }
 }
 
 TEST_F(Export, HoldsThePagesAskedFor) {
