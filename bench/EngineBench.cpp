@@ -5,11 +5,12 @@
 #include <malloc.h>
 
 #include "LargeReport.h"
+#include "engine/export/Export.h"
 #include "engine/export/FallbackFonts.h"
 #include "engine/export/PdfDocument.h"
 #include "engine/source/OpenReport.h"
+#include "export_tests/PdfReader.h"
 #include "harness/Servers.h"
-#include "platform/Files.h"
 
 namespace orvelline::engine {
 namespace {
@@ -76,6 +77,22 @@ void SearchOfAMillionRowsInVain(benchmark::State& state) {
 }
 BENCHMARK(SearchOfAMillionRowsInVain)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The PDF of 400 pages against laying out the same pages, which the writer does first: what the writer adds to a page,
+// measuring each column's widest value and drawing, in units of the layout. The writer that measured no column gave
+// 4.8 to 5.4; measuring each text again for every draw, with a lookup in every font for each character, gave 7.2 to
+// 7.9. The target is at most 6.5.
+void PdfOfTwentyThousandRowsOverTheirLayout(benchmark::State& state) {
+    const OpenReport report(ReportOf(20000).name, u"en-US");
+    const ReportView view = report.view(nullptr);
+    const auto layOut = [&] {
+        for (int32_t page = 1; page <= view.pageCount(); ++page) benchmark::DoNotOptimize(view.page(page));
+    };
+    ReportRatio(state, layOut, [&] {
+        benchmark::DoNotOptimize(WritePdf({view, report.locale(), 1, view.pageCount()}));
+    });
+}
+BENCHMARK(PdfOfTwentyThousandRowsOverTheirLayout)->Unit(benchmark::kMillisecond);
+
 // A page of 50 rows, each with other characters of the text.
 std::string PdfOf(StringView text) {
     PdfDocument pdf;
@@ -140,15 +157,8 @@ BENCHMARK(PdfPagesOfIdeographsOverLatin)->Unit(benchmark::kMillisecond);
 // A thousand rows of 24 ideographs, from a font whose outline of them is damaged ahead of a whole one, against the
 // whole font alone. The target is a ratio below 2.
 void PdfFromADamagedFontOverAWholeOne(benchmark::State& state) {
-    const auto font = [](StringView name) {
-        std::string bytes;
-        if (ReadWholeFile(test::ProjectPath(u"tests/fuzz/corpus/Font/" + String(name)), bytes) != S_OK) {
-            throw std::runtime_error("The fonts of the fuzzers' corpus are missing.");
-        }
-        return OutlineFont(std::move(bytes), 0);
-    };
-    const OutlineFont damaged = font(u"tiny-dense.ttf");
-    const OutlineFont whole = font(u"tiny-1000.ttf");
+    const OutlineFont damaged = test::Fixture(u"tiny-dense.ttf");
+    const OutlineFont whole = test::Fixture(u"tiny-1000.ttf");
     const auto rows = [](std::vector<const OutlineFont*> fonts) {
         PdfDocument pdf(std::move(fonts));
         pdf.beginPage(800, 20000);

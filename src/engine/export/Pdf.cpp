@@ -132,42 +132,86 @@ void ForEachCell(const Row& row, Visit visit) {
 
 // A column is as wide as its widest value in the fonts that draw it, but no wider than as many letters as the layout
 // gives any column, each counted as wide as the widest letters are, an em.
-void Widen(std::vector<int>& needs, size_t column, PdfDocument& pdf, const RowCell& cell, RowStyle style) {
+void Widen(std::vector<int>& needs, size_t column, PdfDocument& pdf, StringView value, RowStyle style) {
     if (needs.size() <= column) needs.resize(column + 1);
     const TextStyle text = TextStyleOf(style);
     const double most = static_cast<double>(Column::kMostLetters * static_cast<size_t>(text.size));
-    const int need = static_cast<int>(std::ceil(std::min(pdf.widthOf(cell.value.text, text), most))) + 2 * kPadding;
+    const int need = static_cast<int>(std::ceil(std::min(pdf.widthOf(value, text), most))) + 2 * kPadding;
     needs[column] = std::max(needs[column], need);
 }
 
-// A report page as the PDF draws it: its table's columns as wide as their widest values, the page as wide as the
-// columns need, and split between columns into parts that a reader opens, each headed as the first.
-class Sheets {
+// Report pages as the PDF draws them: the table's columns as wide as their widest values on any page, each page as wide
+// as the columns need, and split between columns into parts that a reader opens, each headed as the first. Every page
+// is measured before the first is drawn.
+class PdfPageLayout {
 public:
-    Sheets(PdfDocument& pdf, const std::vector<Page>& pages) : pdf_(pdf) {
-        if (pages.empty()) return;
-        const Page& first = pages.front();
-        std::vector<int> needs(first.columns.size()), crosstab;
-        for (const Page& page : pages) {
-            for (const Section& section : page.sections) {
-                if (section.kind == SectionKind::Crosstab) {
-                    const std::vector<Row> rows = RowsOf(page, section);
-                    for (size_t i = 1; i < rows.size(); ++i) {
-                        ForEachCell(rows[i], [&](const RowCell& cell, size_t column) {
-                            Widen(crosstab, column, pdf, cell, rows[i].style);
-                        });
-                    }
-                } else if (IsTableRow(section.kind)) {
-                    for (const Row& row : RowsOf(page, section)) {
-                        ForEachCell(row, [&](const RowCell& cell, size_t column) {
-                            if (cell.span == 1) Widen(needs, column, pdf, cell, row.style);
-                        });
-                    }
+    // Something drawn across the page, which stays whole on one PDF page; in a part of the page's width.
+    struct Band {
+        int top;
+        int height;
+        std::function<void(size_t part)> draw;
+    };
+    struct LaidOutPage {
+        int height;
+        std::vector<Band> bands;
+    };
+
+    explicit PdfPageLayout(PdfDocument& pdf) : pdf_(pdf) {}
+
+    // Measures the page's table and crosstab, and keeps what the drawing needs of the page, which is far less than
+    // its layout: pages are measured while their texts are fresh in memory, and drawn once all are.
+    LaidOutPage measure(const Page& page) {
+        if (!first_) first_ = {page.width, page.columns.size()};
+        needs_.resize(std::max(needs_.size(), first_->columns));
+        LaidOutPage laidOut{page.height, {}};
+        std::vector<Band>& bands = laidOut.bands;
+        int top = Page::kMargin;
+        for (const Section& section : page.sections) {
+            if (section.kind == SectionKind::Chart) {
+                bands.push_back({top, section.height, [this, chart = section.objects.front().chart, top](size_t part) {
+                                     if (part == 0) DrawChart(pdf_, *chart, top);
+                                 }});
+            } else if (section.kind != SectionKind::Links) {
+                std::vector<Row> rows = RowsOf(page, section);
+                const bool crosstab = section.kind == SectionKind::Crosstab;
+                // A crosstab's title spans all of its columns, and its columns have widths of their own.
+                for (size_t i = crosstab ? 1 : 0; i < rows.size(); ++i) {
+                    ForEachCell(rows[i], [&](const RowCell& cell, size_t column) {
+                        if (crosstab) return Widen(crosstabNeeds_, column, pdf_, cell.value.text, rows[i].style);
+                        if (cell.span == 1) Widen(needs_, column, pdf_, cell.value.text, rows[i].style);
+                    });
+                }
+                const int room = IsTableRow(section.kind) ? section.height : section.height - 2 * kPadding;
+                const int height = room / static_cast<int>(rows.size());
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    const int rowTop = top + static_cast<int>(i) * height;
+                    const bool title = crosstab && i == 0;
+                    bands.push_back({rowTop, height,
+                                     [this, row = std::move(rows[i]), crosstab, title, rowTop, height](size_t part) {
+                                         if (!crosstab) return drawRow(row, widths_, part, rowTop, height);
+                                         if (part != 0) return;
+                                         if (!title) return drawRow(row, crosstabWidths_, 0, rowTop, height);
+                                         Row spanning = row;
+                                         spanning.cells.front().span = static_cast<int>(crosstabWidths_.size());
+                                         drawRow(spanning, crosstabWidths_, 0, rowTop, height);
+                                     }});
                 }
             }
+            top += section.height;
         }
-        widths_ =
-            Fitted(needs, std::max(first.width - 2 * Page::kMargin, std::accumulate(needs.begin(), needs.end(), 0)));
+        bands.push_back(
+            {top, Page::kFooterHeight, [this, footer = page.footer, top](size_t part) {
+                 pdf_.write({Page::kMargin, top, partWidth(part) - 2 * Page::kMargin - kPadding, Page::kFooterHeight},
+                            footer, {10, false, kFaintInk, Align::Right});
+             }});
+        return laidOut;
+    }
+
+    // Once every page is measured.
+    void fit() {
+        if (!first_) return;
+        widths_ = Fitted(needs_,
+                         std::max(first_->width - 2 * Page::kMargin, std::accumulate(needs_.begin(), needs_.end(), 0)));
         partStarts_ = {0};
         int width = 0;
         for (size_t column = 0; column < widths_.size(); width += widths_[column++]) {
@@ -177,50 +221,12 @@ public:
             }
         }
         partStarts_.push_back(widths_.size());
-        crosstabWidths_ = Fitted(crosstab, partWidth(0) - 2 * Page::kMargin);
+        crosstabWidths_ = Fitted(crosstabNeeds_, partWidth(0) - 2 * Page::kMargin);
     }
 
-    void draw(const Page& page) {
-        std::vector<Band> bands;
-        int top = Page::kMargin;
-        for (const Section& section : page.sections) {
-            if (section.kind == SectionKind::Chart) {
-                bands.push_back({top, section.height, [this, &section, top](size_t part) {
-                                     if (part == 0) DrawChart(pdf_, *section.objects.front().chart, top);
-                                 }});
-            } else if (section.kind != SectionKind::Links) {
-                std::vector<Row> rows = RowsOf(page, section);
-                const int room = IsTableRow(section.kind) ? section.height : section.height - 2 * kPadding;
-                const int height = room / static_cast<int>(rows.size());
-                const bool crosstab = section.kind == SectionKind::Crosstab;
-                if (crosstab) rows.front().cells.front().span = static_cast<int>(crosstabWidths_.size());
-                for (size_t i = 0; i < rows.size(); ++i) {
-                    const int rowTop = top + static_cast<int>(i) * height;
-                    bands.push_back(
-                        {rowTop, height, [this, row = std::move(rows[i]), crosstab, rowTop, height](size_t part) {
-                             if (!crosstab) return drawRow(row, widths_, part, rowTop, height);
-                             if (part == 0) drawRow(row, crosstabWidths_, 0, rowTop, height);
-                         }});
-                }
-            }
-            top += section.height;
-        }
-        bands.push_back(
-            {top, Page::kFooterHeight, [this, &page, top](size_t part) {
-                 pdf_.write({Page::kMargin, top, partWidth(part) - 2 * Page::kMargin - kPadding, Page::kFooterHeight},
-                            page.footer, {10, false, kFaintInk, Align::Right});
-             }});
-        drawBands(page, bands);
-    }
+    void draw(const LaidOutPage& page) { drawBands(page.height, page.bands); }
 
 private:
-    // Something drawn across the page, which stays whole on one PDF page; in a part of the page's width.
-    struct Band {
-        int top;
-        int height;
-        std::function<void(size_t part)> draw;
-    };
-
     size_t parts() const { return partStarts_.size() - 1; }
     int partWidth(size_t part) const {
         int width = 2 * Page::kMargin;
@@ -252,7 +258,7 @@ private:
 
     // A page taller than a PDF's page goes on over further ones, each with the margins of a page, and each of them
     // is shown in every part, from left to right.
-    void drawBands(const Page& page, const std::vector<Band>& bands) {
+    void drawBands(int pageHeight, const std::vector<Band>& bands) {
         const auto sheet = [&](size_t first, size_t end, int top, int height) {
             for (size_t part = 0; part < parts(); ++part) {
                 pdf_.beginPage(partWidth(part), height, top);
@@ -268,10 +274,18 @@ private:
             first = i;
             sheetTop = bands[i].top - Page::kMargin;
         }
-        sheet(first, bands.size(), sheetTop, page.height - sheetTop);
+        sheet(first, bands.size(), sheetTop, pageHeight - sheetTop);
     }
 
+    struct FirstPage {
+        int width;
+        size_t columns;
+    };
+
     PdfDocument& pdf_;
+    std::optional<FirstPage> first_;
+    std::vector<int> needs_;
+    std::vector<int> crosstabNeeds_;
     std::vector<int> widths_;
     std::vector<size_t> partStarts_;  // the first column of each part, and the end of the last
     std::vector<int> crosstabWidths_;
@@ -280,11 +294,18 @@ private:
 }  // namespace
 
 std::string WritePdf(const ExportedPages& pages) {
-    std::vector<Page> laidOut;
-    for (int32_t number = pages.first; number <= pages.last; ++number) laidOut.push_back(pages.view.page(number));
     PdfDocument pdf;
-    Sheets sheets(pdf, laidOut);
-    for (const Page& page : laidOut) sheets.draw(page);
+    PdfPageLayout layout(pdf);
+    std::vector<PdfPageLayout::LaidOutPage> laidOut;
+    laidOut.reserve(static_cast<size_t>(pages.last - pages.first + 1));
+    for (int32_t number = pages.first; number <= pages.last; ++number) {
+        laidOut.push_back(layout.measure(pages.view.page(number)));
+    }
+    layout.fit();
+    for (PdfPageLayout::LaidOutPage& page : laidOut) {
+        layout.draw(page);
+        page = {};  // while it is fresh in memory
+    }
     const TextStyle title = TextStyleOf(RowStyle::Title);
     return pdf.bytes(pages.view.definition().title, title);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/export/PageRows.h"
 #include "engine/export/PdfSyntax.h"
 #include "support/StringHelpers.h"
 
@@ -39,7 +38,7 @@ int SpaceWidth(char32_t c, bool bold) {
 }
 
 // Rounded towards zero, so that what a reader draws from it stays inside what was measured.
-double Down(double number, int places) {
+double RoundedDown(double number, int places) {
     const double unit = std::pow(10.0, places);
     return std::floor(number * unit) / unit;
 }
@@ -58,36 +57,75 @@ void PdfDocument::fill(const Box& box, uint32_t colour) {
     sheet.content += "re f\n";
 }
 
-std::vector<PdfDocument::Letter> PdfDocument::lettersOf(StringView text, bool bold) {
-    std::vector<Letter> letters;
-    const auto helvetica = [&](char32_t c, char byte, double advance) {
-        letters.push_back({-1, byte, advance, double(HelveticaWidth(static_cast<unsigned char>(byte), bold)), c});
+// A character that Helvetica draws: a space, at its own width, or one of Windows-1252.
+std::optional<PdfDocument::Letter> PdfDocument::helveticaLetterOf(char32_t c, bool bold) {
+    const auto letter = [&](char32_t character, char byte, double advance) {
+        return Letter{-1, byte, advance, double(HelveticaWidth(static_cast<unsigned char>(byte), bold)), character};
     };
-    const String line = OnOneLine(text);
-    for (size_t i = 0; i < line.size();) {
-        const char32_t read = NextCodePoint(line, i);
-        const char32_t c = IsSurrogate(read) ? U'?' : read;  // a surrogate without its partner
-        if (c == 0xAD) continue;  // A soft hyphen shows only where a line breaks, which a PDF's text never does.
-        if (const int space = SpaceWidth(c, bold)) {
-            helvetica(U' ', ' ', space);
-        } else if (const std::optional<char> byte = ToWindows1252(c)) {
-            helvetica(c, *byte, HelveticaWidth(static_cast<unsigned char>(*byte), bold));
+    if (const int space = SpaceWidth(c, bold)) return letter(U' ', ' ', space);
+    if (const std::optional<char> byte = ToWindows1252(c)) {
+        return letter(c, *byte, HelveticaWidth(static_cast<unsigned char>(*byte), bold));
+    }
+    return std::nullopt;
+}
+
+const PdfDocument::LatinLetters& PdfDocument::latinLetters() {
+    static const LatinLetters kLatin = [] {
+        LatinLetters latin;
+        for (bool bold : {false, true}) {
+            // The controls among them, which the code page lacks, reach no letter: a text has them as spaces.
+            for (char32_t c = 0; c < 0x100; ++c) latin[bold][c] = helveticaLetterOf(c, bold).value_or(Letter{});
+        }
+        return latin;
+    }();
+    return kLatin;
+}
+
+const PdfDocument::Letter& PdfDocument::letterOf(char32_t c, bool bold) {
+    const auto [known, added] = letters_[bold].try_emplace(c);
+    if (!added) return known->second;
+    Letter& letter = known->second;
+    try {
+        if (const std::optional<Letter> helvetica = helveticaLetterOf(c, bold)) {
+            letter = *helvetica;
         } else if (const auto code = codeOf(c, bold)) {
             const GlyphFont& font = glyphFonts_[code->first];
             const double advance =
                 font.glyphs[font.codes[static_cast<unsigned char>(code->second) - 1].second].advance * 1000.0 /
                 font.font->unitsPerEm();
-            letters.push_back({code->first, code->second, advance, advance, c});
+            letter = {code->first, code->second, advance, advance, c};
         } else {
-            helvetica(U'?', '?', HelveticaWidth('?', bold));
+            letter = *helveticaLetterOf(U'?', bold);
         }
+    } catch (...) {  // which fails the document, but must not leave the character as an empty letter
+        letters_[bold].erase(known);
+        throw;
     }
+    return letter;
+}
+
+template <typename Visit>
+void PdfDocument::forEachLetter(StringView text, bool bold, Visit visit) {
+    const LatinLetters& latin = latinLetters();
+    for (size_t i = 0; i < text.size();) {
+        const char32_t read = NextCodePoint(text, i);
+        // A control character would break the line, and a surrogate without its partner is no character.
+        const char32_t c = read < U' ' || (read >= 0x7F && read < 0xA0) ? U' ' : IsSurrogate(read) ? U'?' : read;
+        if (c == 0xAD) continue;  // A soft hyphen shows only where a line breaks, which a PDF's text never does.
+        visit(c < 0x100 ? latin[bold][c] : letterOf(c, bold));
+    }
+}
+
+std::vector<PdfDocument::Letter> PdfDocument::lettersOf(StringView text, bool bold) {
+    std::vector<Letter> letters;
+    letters.reserve(text.size());
+    forEachLetter(text, bold, [&](const Letter& letter) { letters.push_back(letter); });
     return letters;
 }
 
 double PdfDocument::widthOf(StringView text, const TextStyle& style) {
     double width = 0;
-    for (const Letter& letter : lettersOf(text, style.bold)) width += letter.advance;
+    forEachLetter(text, style.bold, [&](const Letter& letter) { width += letter.advance; });
     return width * style.size / 1000;
 }
 
@@ -108,7 +146,7 @@ void PdfDocument::write(const Box& box, StringView text, const TextStyle& style)
     if (narrowing < kLeastNarrowing && style.whole) {
         // A value is written smaller while it stays readable, and beyond that as marks that fill the box, which no
         // one takes for the value.
-        size = Down(size * narrowing / kLeastNarrowing, 2);
+        size = RoundedDown(size * narrowing / kLeastNarrowing, 2);
         narrowing = kLeastNarrowing;
         if (size < kLeastSize) {
             size = style.size;
@@ -129,7 +167,7 @@ void PdfDocument::write(const Box& box, StringView text, const TextStyle& style)
         if (room >= 0) letters.push_back(ellipsis);
     }
     if (letters.empty()) return;
-    narrowing = Down(narrowing, 4);
+    narrowing = RoundedDown(narrowing, 4);
     const double spare = box.width - widthAt(size) * narrowing;
     const double left = box.x + (style.align == TextStyle::Align::Right    ? spare
                                  : style.align == TextStyle::Align::Centre ? spare / 2

@@ -3,8 +3,10 @@
 // only where none of them has it. Lengths are pixels, from the page's top left corner.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/export/OutlineFont.h"
@@ -29,8 +31,8 @@ int HelveticaWidth(unsigned char byte, bool bold);
 
 class PdfDocument {
 public:
-    // The tallest and widest page that readers open: 14,400 points.
-    static constexpr int kMostPageLength = 19200;
+    // The tallest and widest page that readers open, in pixels: 14,400 points.
+    static constexpr int kMostPageLength = 14400 * 4 / 3;
     // Narrower than this, a text is hard to read.
     static constexpr double kLeastNarrowing = 0.75;
 
@@ -83,6 +85,16 @@ private:
     };
 
     std::vector<Letter> lettersOf(StringView text, bool bold);
+    template <typename Visit>
+    void forEachLetter(StringView text, bool bold, Visit visit);
+    // Of U+0000 to U+00FF, which every document draws alike.
+    using LatinLetters = std::array<std::array<Letter, 0x100>, 2>;  // regular, bold
+
+    static std::optional<Letter> helveticaLetterOf(char32_t c, bool bold);
+    static const LatinLetters& latinLetters();
+    // Of a character beyond those, asking the fonts in turn the first time only: a text is measured before it is
+    // drawn, and most characters come again, while the fonts' lookups cost more than the rest of the drawing.
+    const Letter& letterOf(char32_t c, bool bold);
     // Nothing when no font has the character.
     std::optional<std::pair<int, char>> codeOf(char32_t c, bool bold);
     std::optional<std::pair<int, char>> codeIn(const OutlineFont* font, char32_t c);
@@ -94,6 +106,7 @@ private:
     std::vector<Sheet> sheets_;
     std::vector<GlyphFont> glyphFonts_;
     std::map<std::pair<const OutlineFont*, char32_t>, std::optional<std::pair<int, char>>> codes_;
+    std::unordered_map<char32_t, Letter> letters_[2];  // regular, bold
 };
 
 }  // namespace orvelline::engine

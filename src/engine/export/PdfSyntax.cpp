@@ -22,10 +22,11 @@ std::string Decimal(double number, int places) {
     end = std::to_chars(end, std::end(text), magnitude / unit).ptr;
     if (uint64_t fraction = magnitude % unit; fraction != 0) {
         *end++ = '.';
-        for (uint64_t digit = unit / 10; fraction != 0; digit /= 10) {
-            *end++ = static_cast<char>('0' + fraction / digit);
-            fraction %= digit;
+        for (char* digit = end + places - 1; digit >= end; --digit, fraction /= 10) {
+            *digit = static_cast<char>('0' + fraction % 10);
         }
+        end += places;
+        while (end[-1] == '0') --end;
     }
     return {text, end};
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numeric>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@ namespace orvelline::test {
 // The group names of tests/reports/offices, one for each script.
 constexpr const char* kBranches[] = {"東京支店", "北京分公司", "서울지점", "Αθήνα", "Москва"};
 
-// One of the small fonts from which the font readers' fuzzer starts.
+// One of the small fonts from which the font readers' fuzzer starts. The benchmark reads them too.
 inline std::string FixtureBytes(StringView name) {
     std::string bytes;
-    EXPECT_EQ(ReadWholeFile(ProjectPath(u"tests/fuzz/corpus/Font/" + String(name)), bytes), S_OK) << ToUtf8(name);
+    if (Failed(ReadWholeFile(ProjectPath(u"tests/fuzz/corpus/Font/" + String(name)), bytes))) {
+        throw std::runtime_error("The font " + ToUtf8(name) + " of the fuzzers' corpus is missing.");
+    }
     return bytes;
 }
 
