@@ -216,6 +216,7 @@ int OutlineFont::advanceOf(uint32_t glyph) const {
 }
 
 GlyphOutline OutlineFont::outlineOf(uint32_t glyph) const {
+    outlinesRead_.fetch_add(1, std::memory_order_relaxed);
     if (compact_) return compactOutlineOf(glyph);
     OutlinePen pen;
     int components = 0;  // Glyphs made of glyphs that are made of glyphs could otherwise grow without end.

@@ -2,6 +2,7 @@
 // for it, how far it advances and its outline. TrueType and compact (CFF) outlines are read; hinting is not.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,9 @@ public:
     int advanceOf(uint32_t glyph) const;
     // Throws FontDamaged.
     GlyphOutline outlineOf(uint32_t glyph) const;
+    // How many outlines have been asked for. A damaged one takes longer to refuse than a whole one to read, so a
+    // document asks for each glyph once, whole or not.
+    size_t outlinesRead() const { return outlinesRead_.load(std::memory_order_relaxed); }
 
 private:
     struct Compact;
@@ -52,6 +56,7 @@ private:
     int unitsPerEm_ = 1000;
     bool longLocations_ = false;
     std::shared_ptr<const Compact> compact_;
+    mutable std::atomic<size_t> outlinesRead_ = 0;
 };
 
 }  // namespace orvelline::engine

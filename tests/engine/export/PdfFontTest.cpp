@@ -85,17 +85,22 @@ TEST(Pdf, DrawsFontsOfAnySizeOfEm) {
     }
 }
 
-// One without its font dictionaries, and one whose glyph has more points than any character needs.
+// One without its font dictionaries, and one whose glyph has more points than any character needs. Each font is asked
+// for the glyph once, however often the document draws it and in whichever style.
 TEST(Pdf, AsksTheNextFontWhenOneIsDamaged) {
-    const engine::OutlineFont whole = Fixture(u"tiny-1000.ttf");
     for (const char16_t* name : {u"tiny-no-dictionaries.otf", u"tiny-dense.ttf"}) {
+        const engine::OutlineFont whole = Fixture(u"tiny-1000.ttf");
         const engine::OutlineFont damaged = Fixture(name);
         PdfDocument pdf({&damaged, &whole});
-        pdf.beginPage(200, 60);
-        pdf.write({10, 10, 180, 40}, u"\u4E2D", {24, false, 0});
+        pdf.beginPage(200, 120);
+        for (int row = 0; row < 4; ++row) {
+            pdf.write({10, 10 + 25 * row, 180, 25}, u"\u4E2D\u4E2D", {16, row % 2 == 1, 0});
+        }
         const PdfReader reader(pdf.bytes(u"Damaged"));
-        EXPECT_THAT(reader.text(), HasSubstr("中")) << ToUtf8(name);
+        EXPECT_THAT(reader.text(), HasSubstr("中中")) << ToUtf8(name);
         EXPECT_GT(reader.ink(), 100) << ToUtf8(name);
+        EXPECT_EQ(damaged.outlinesRead(), 1U) << ToUtf8(name);
+        EXPECT_EQ(whole.outlinesRead(), 1U) << ToUtf8(name);
     }
 }
 
