@@ -11,10 +11,12 @@ Row WideRow(const Page& page, RowStyle style, const String& text) {
     return {style, {{Cell{text}, static_cast<int>(page.columns.size()), TableWidth(page)}}};
 }
 
+bool IsWhole(const Cell& value) { return value.type != FieldType::Text; }
+
 Row EvenRow(const Page& page, RowStyle style, const std::vector<Cell>& values) {
     Row row{style, {}};
     for (const Cell& value : values) {
-        row.cells.push_back({value, 1, TableWidth(page) / static_cast<int>(values.size())});
+        row.cells.push_back({value, 1, TableWidth(page) / static_cast<int>(values.size()), IsWhole(value)});
     }
     return row;
 }
@@ -33,7 +35,7 @@ Row TableRow(const Page& page, const Section& section) {
     Row row{StyleOf(section.kind), {}};
     auto column = page.columns.begin();
     for (const ReportObject& object : section.objects) {
-        RowCell cell{object.value, object.span, 0};
+        RowCell cell{object.value, object.span, 0, IsWhole(object.value)};
         // A heading stands over its numbers.
         if (section.kind == SectionKind::Headings && IsNumeric(column->type)) cell.value.type = column->type;
         for (int i = 0; i < object.span; ++i) cell.width += column++->width;
@@ -53,10 +55,16 @@ std::vector<Row> TitleRows(const Page& page, const Section& section) {
 std::vector<Row> CrosstabRows(const Page& page, const Crosstab& crosstab) {
     std::vector<Row> rows{WideRow(page, RowStyle::Total, crosstab.title)};
     for (const std::vector<Cell>& values : crosstab.rows) rows.push_back(EvenRow(page, RowStyle::Plain, values));
+    // The headings of the columns stand over their numbers, and they are values of a field, as those of the rows are,
+    // but for the totals' and the rows' own headings.
     rows[1].style = RowStyle::Heading;
-    for (RowCell& heading : rows[1].cells) {
-        if (&heading != &rows[1].cells.front()) heading.value = {heading.value.text, FieldType::Number};
+    std::vector<RowCell>& headings = rows[1].cells;
+    for (RowCell& heading : headings) {
+        if (&heading != &headings.front()) heading.value = {heading.value.text, FieldType::Number};
+        heading.whole =
+            &heading != &headings.front() && &heading != &headings.back() && crosstab.columnType != FieldType::Text;
     }
+    for (size_t i = 2; i + 1 < rows.size(); ++i) rows[i].cells.front().whole = crosstab.rowType != FieldType::Text;
     rows.back().style = RowStyle::Total;
     return rows;
 }

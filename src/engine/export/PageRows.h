@@ -14,6 +14,9 @@ struct RowCell {
     Cell value;
     int span = 1;   // in columns of the page's table
     int width = 0;  // in pixels
+    // A number, currency, date or time, which a cut would make read as another, also where it heads a row or a
+    // column; not the text of a heading that is only aligned as the numbers under it.
+    bool whole = false;
 };
 
 // A row without cells is a gap.

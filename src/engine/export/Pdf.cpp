@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 
 #include "engine/export/Export.h"
 #include "engine/export/PageRows.h"
+#include "engine/export/PdfChart.h"
 #include "engine/export/PdfDocument.h"
 
 namespace orvelline::engine {
@@ -14,17 +16,7 @@ namespace {
 
 using Align = TextStyle::Align;
 
-constexpr uint32_t kAccent = 0x1F5F99;
-constexpr uint32_t kInk = 0x1D2733;
-constexpr uint32_t kFaintInk = 0x5B6773;
-constexpr uint32_t kRule = 0xD5DBE3;
-constexpr uint32_t kBand = 0xF3F5F8;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int kPadding = 8;
-// Between two labels of a chart side by side.
-constexpr int kLabelGap = 4;
-// A chart leaves out no more than three names in four.
-constexpr size_t kMostNameStride = 4;
+using namespace pdf_look;
 
 TextStyle TextStyleOf(RowStyle style) {
     switch (style) {
@@ -34,65 +26,6 @@ TextStyle TextStyleOf(RowStyle style) {
         case RowStyle::Plain: break;
     }
     return {11, false, kInk};
-}
-
-// Labels over or under the bars, the room of one bar each. Where that is too narrow for the widest of them, every k-th
-// label has the room of k bars about its own, and those between are left out: a label that overlapped its neighbour,
-// or one cut short, would read as another.
-// A label wider than the room of `most` bars is cut, or written smaller, rather than leave out all but a few.
-size_t LabelStride(PdfDocument& pdf, const std::vector<StringView>& labels, int room, const TextStyle& style,
-                   size_t most) {
-    double widest = 0;
-    for (StringView label : labels) widest = std::max(widest, pdf.widthOf(label, style) * PdfDocument::kLeastNarrowing);
-    size_t stride = 1;
-    while (stride < std::min(labels.size(), most) && widest > static_cast<double>(stride) * room - kLabelGap) ++stride;
-    return stride;
-}
-
-void DrawChart(PdfDocument& pdf, const Chart& chart, int top) {
-    constexpr int kLine = 14;
-    const auto placed = [&](const Box& box) { return Box{box.x + Page::kMargin, box.y + top, box.width, box.height}; };
-    pdf.write(placed({0, 0, chart.width, chart.plot.y - kLine}), chart.title, {13, true, kInk, Align::Centre});
-    const TextStyle tick{10, false, kFaintInk, Align::Right, true};
-    for (const Chart::Tick& each : chart.ticks) {
-        pdf.fill(placed({chart.plot.x, each.y, chart.plot.width, 1}), kRule);
-        pdf.write(placed({0, each.y - kLine / 2, chart.plot.x - kPadding, kLine}), each.label, tick);
-    }
-    for (const Chart::Bar& bar : chart.bars) pdf.fill(placed(bar.box), kAccent);
-    if (chart.bars.empty()) return;
-
-    const int slot = chart.bars.front().label.width;
-    const TextStyle value{10, false, kFaintInk, Align::Centre, true};
-    const TextStyle name{10, false, kInk, Align::Centre};
-    std::vector<StringView> values, names;
-    for (const Chart::Bar& bar : chart.bars) {
-        values.push_back(bar.value.text);
-        names.push_back(bar.group.name);
-    }
-    // The room of `stride` bars about the bar's own, inside the picture.
-    const auto room = [&](const Chart::Bar& bar, size_t stride) {
-        const int width = static_cast<int>(stride) * slot - kLabelGap;
-        const int left = std::clamp(bar.label.x + (bar.label.width - width) / 2, 0, std::max(chart.width - width, 0));
-        return Box{left, bar.label.y, width, bar.label.height};
-    };
-    const size_t valueStride = LabelStride(pdf, values, slot, value, values.size());
-    for (size_t i = 0; i < chart.bars.size(); i += valueStride) {
-        Box box = room(chart.bars[i], valueStride);
-        // Above the highest of the bars that it spans.
-        int highest = chart.bars[i].box.y;
-        for (const Chart::Bar& bar : chart.bars) {
-            if (bar.label.x < box.x + box.width && box.x < bar.label.x + bar.label.width) {
-                highest = std::min(highest, bar.box.y);
-            }
-        }
-        box.y = highest - kLine;
-        box.height = kLine;
-        pdf.write(placed(box), values[i], value);
-    }
-    const size_t nameStride = LabelStride(pdf, names, slot, name, kMostNameStride);
-    for (size_t i = 0; i < chart.bars.size(); i += nameStride) {
-        pdf.write(placed(room(chart.bars[i], nameStride)), names[i], name);
-    }
 }
 
 // Widths in pixels that add up to `total`: each its need where they all fit, with the rest shared evenly; else as
@@ -131,12 +64,16 @@ void ForEachCell(const Row& row, Visit visit) {
 }
 
 // A column is as wide as its widest value in the fonts that draw it, but no wider than as many letters as the layout
-// gives any column, each counted as wide as the widest letters are, an em.
-void Widen(std::vector<int>& needs, size_t column, PdfDocument& pdf, StringView value, RowStyle style) {
-    if (needs.size() <= column) needs.resize(column + 1);
+// gives any column, each counted as wide as the widest letters are, an em. A cell that spans columns needs as much of
+// each.
+int NeedOf(PdfDocument& pdf, StringView value, RowStyle style, size_t span = 1) {
     const TextStyle text = TextStyleOf(style);
-    const double most = static_cast<double>(Column::kMostLetters * static_cast<size_t>(text.size));
-    const int need = static_cast<int>(std::ceil(std::min(pdf.widthOf(value, text), most))) + 2 * kPadding;
+    const double most = static_cast<double>(span * Column::kMostLetters * static_cast<size_t>(text.size));
+    return static_cast<int>(std::ceil(std::min(pdf.widthOf(value, text), most))) + 2 * kPadding;
+}
+
+void Widen(std::vector<int>& needs, size_t column, int need) {
+    if (needs.size() <= column) needs.resize(column + 1);
     needs[column] = std::max(needs[column], need);
 }
 
@@ -153,6 +90,7 @@ public:
     };
     struct LaidOutPage {
         int height;
+        bool crosstab;  // which the first part holds, and may be wider than its columns
         std::vector<Band> bands;
     };
 
@@ -163,7 +101,9 @@ public:
     LaidOutPage measure(const Page& page) {
         if (!first_) first_ = {page.width, page.columns.size()};
         needs_.resize(std::max(needs_.size(), first_->columns));
-        LaidOutPage laidOut{page.height, {}};
+        const bool hasCrosstab = std::ranges::any_of(
+            page.sections, [](const Section& section) { return section.kind == SectionKind::Crosstab; });
+        LaidOutPage laidOut{page.height, hasCrosstab, {}};
         std::vector<Band>& bands = laidOut.bands;
         int top = Page::kMargin;
         for (const Section& section : page.sections) {
@@ -177,8 +117,12 @@ public:
                 // A crosstab's title spans all of its columns, and its columns have widths of their own.
                 for (size_t i = crosstab ? 1 : 0; i < rows.size(); ++i) {
                     ForEachCell(rows[i], [&](const RowCell& cell, size_t column) {
-                        if (crosstab) return Widen(crosstabNeeds_, column, pdf_, cell.value.text, rows[i].style);
-                        if (cell.span == 1) Widen(needs_, column, pdf_, cell.value.text, rows[i].style);
+                        const auto span = static_cast<size_t>(cell.span);
+                        const int need = NeedOf(pdf_, cell.value.text, rows[i].style, span);
+                        if (crosstab) return Widen(crosstabNeeds_, column, need);
+                        if (span == 1) return Widen(needs_, column, need);
+                        int& spanning = spanningNeeds_[{span, column}];
+                        spanning = std::max(spanning, need);
                     });
                 }
                 const int room = IsTableRow(section.kind) ? section.height : section.height - 2 * kPadding;
@@ -199,17 +143,29 @@ public:
             }
             top += section.height;
         }
-        bands.push_back(
-            {top, Page::kFooterHeight, [this, footer = page.footer, top](size_t part) {
-                 pdf_.write({Page::kMargin, top, partWidth(part) - 2 * Page::kMargin - kPadding, Page::kFooterHeight},
-                            footer, {10, false, kFaintInk, Align::Right});
-             }});
+        bands.push_back({top, Page::kFooterHeight, [this, footer = page.footer, hasCrosstab, top](size_t part) {
+                             pdf_.write(
+                                 {Page::kMargin, top, sheetWidth(part, hasCrosstab) - 2 * Page::kMargin - kPadding,
+                                  Page::kFooterHeight},
+                                 footer, {10, false, kFaintInk, Align::Right});
+                         }});
         return laidOut;
     }
 
-    // Once every page is measured.
+    // Once every page is measured. A cell that spans columns widens them evenly where they are narrower together, the
+    // narrowest spans first; and the page is as wide as the crosstab needs, too, as far as readers take.
     void fit() {
         if (!first_) return;
+        for (const auto& [span, need] : spanningNeeds_) {
+            const auto [count, first] = span;
+            if (needs_.size() < first + count) needs_.resize(first + count);
+            const auto spanned = needs_.begin() + static_cast<std::ptrdiff_t>(first);
+            const int lacking = need - std::accumulate(spanned, spanned + static_cast<std::ptrdiff_t>(count), 0);
+            for (size_t i = 0; lacking > 0 && i < count; ++i) {
+                spanned[static_cast<std::ptrdiff_t>(i)] +=
+                    lacking / static_cast<int>(count) + (i < static_cast<size_t>(lacking) % count ? 1 : 0);
+            }
+        }
         widths_ = Fitted(needs_,
                          std::max(first_->width - 2 * Page::kMargin, std::accumulate(needs_.begin(), needs_.end(), 0)));
         partStarts_ = {0};
@@ -221,13 +177,21 @@ public:
             }
         }
         partStarts_.push_back(widths_.size());
-        crosstabWidths_ = Fitted(crosstabNeeds_, partWidth(0) - 2 * Page::kMargin);
+        const int crosstab = std::accumulate(crosstabNeeds_.begin(), crosstabNeeds_.end(), 0);
+        crosstabWidths_ =
+            Fitted(crosstabNeeds_, std::max(partWidth(0) - 2 * Page::kMargin,
+                                            std::min(crosstab, PdfDocument::kMostPageLength - 2 * Page::kMargin)));
     }
 
-    void draw(const LaidOutPage& page) { drawBands(page.height, page.bands); }
+    void draw(const LaidOutPage& page) { drawBands(page); }
 
 private:
     size_t parts() const { return partStarts_.size() - 1; }
+    // A page's first part is as wide as its crosstab, too, as far as readers take.
+    int sheetWidth(size_t part, bool crosstab) const {
+        const int crosstabWidth = std::accumulate(crosstabWidths_.begin(), crosstabWidths_.end(), 2 * Page::kMargin);
+        return part == 0 && crosstab ? std::max(partWidth(0), crosstabWidth) : partWidth(part);
+    }
     int partWidth(size_t part) const {
         int width = 2 * Page::kMargin;
         for (size_t column = partStarts_[part]; column < partStarts_[part + 1]; ++column) width += widths_[column];
@@ -250,7 +214,7 @@ private:
             if (row.style == RowStyle::Heading) pdf_.fill({left, top, width, height}, kAccent);
             if (row.style == RowStyle::Total) pdf_.fill({left, top, width, height}, kBand);
             style.align = IsNumeric(cell.value.type) ? Align::Right : Align::Left;
-            style.whole = cell.value.type != FieldType::Text;
+            style.whole = cell.whole;
             pdf_.write({left + kPadding, top, width - 2 * kPadding, height}, cell.value.text, style);
             left += width;
         });
@@ -258,10 +222,11 @@ private:
 
     // A page taller than a PDF's page goes on over further ones, each with the margins of a page, and each of them
     // is shown in every part, from left to right.
-    void drawBands(int pageHeight, const std::vector<Band>& bands) {
+    void drawBands(const LaidOutPage& page) {
+        const std::vector<Band>& bands = page.bands;
         const auto sheet = [&](size_t first, size_t end, int top, int height) {
             for (size_t part = 0; part < parts(); ++part) {
-                pdf_.beginPage(partWidth(part), height, top);
+                pdf_.beginPage(sheetWidth(part, page.crosstab), height, top);
                 for (size_t i = first; i < end; ++i) bands[i].draw(part);
             }
         };
@@ -274,7 +239,7 @@ private:
             first = i;
             sheetTop = bands[i].top - Page::kMargin;
         }
-        sheet(first, bands.size(), sheetTop, pageHeight - sheetTop);
+        sheet(first, bands.size(), sheetTop, page.height - sheetTop);
     }
 
     struct FirstPage {
@@ -285,6 +250,7 @@ private:
     PdfDocument& pdf_;
     std::optional<FirstPage> first_;
     std::vector<int> needs_;
+    std::map<std::pair<size_t, size_t>, int> spanningNeeds_;  // by the count of columns spanned, and the first
     std::vector<int> crosstabNeeds_;
     std::vector<int> widths_;
     std::vector<size_t> partStarts_;  // the first column of each part, and the end of the last

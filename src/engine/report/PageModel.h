@@ -78,6 +78,9 @@ struct Chart {
 struct Crosstab {
     String title;
     std::vector<std::vector<Cell>> rows;
+    // Of the fields whose values head the rows and the columns.
+    FieldType rowType = FieldType::Text;
+    FieldType columnType = FieldType::Text;
 };
 
 struct ReportObject {

@@ -106,6 +106,8 @@ std::shared_ptr<const Crosstab> LayOutCrosstab(const Group& group) {
 
     auto crosstab = std::make_shared<Crosstab>();
     crosstab->title = definition->title;
+    crosstab->rowType = group.definition().fields[definition->rows].type;
+    crosstab->columnType = group.definition().fields[definition->columns].type;
     std::vector<Cell>& headings = crosstab->rows.emplace_back();
     headings.push_back(Heading(group.definition().fields[definition->rows].heading));
     for (const uint32_t row : cross.columns) headings.push_back(Heading(run.label(row, definition->columns)));

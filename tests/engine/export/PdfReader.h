@@ -48,10 +48,11 @@ struct TextReport {
     ScratchFolder folder;
 };
 
-inline std::string Exported(StringView report, std::optional<StringView> folder = std::nullopt) {
+inline std::string Exported(StringView report, std::optional<StringView> folder = std::nullopt,
+                            StringView language = u"en") {
     ScopedSetting reports(u"ReportDirectory", folder ? String(*folder) : ProjectPath(u"tests/reports"));
     const auto source = Get(Create(coclass::ReportClientDocumentFactory), &IReportSourceFactory::createReportSource,
-                            report, Variant(), nullptr, StringView(u"en"));
+                            report, Variant(), nullptr, language);
     const auto options = Create(coclass::ExportOptions);
     Call(options, &IExportOptions::putFormatType, ExportFormat::Pdf);
     const Variant document = Get(source, &IReportSource::exportDocument, options, nullptr);
@@ -75,6 +76,37 @@ public:
 
     std::string text(bool raw = false) const {
         return Output("pdftotext -enc UTF-8 " + std::string(raw ? "-raw '" : "'") + path_ + "' -");
+    }
+
+    // In points from the page's top left corner.
+    struct Word {
+        std::string text;
+        double left, top, right, bottom;
+        int page;
+
+        bool overlaps(const Word& other) const {
+            constexpr double kTouch = 0.1;  // what rounding leaves between neighbours
+            return page == other.page && left + kTouch < other.right && other.left + kTouch < right &&
+                   top + kTouch < other.bottom && other.top + kTouch < bottom;
+        }
+    };
+    std::vector<Word> words() const {
+        const std::string read = Output("pdftotext -enc UTF-8 -bbox '" + path_ + "' -");
+        std::vector<Word> words;
+        int page = 0;
+        for (size_t at = read.find('<'); at != std::string::npos; at = read.find('<', at + 1)) {
+            if (read.compare(at, 6, "<page ") == 0) ++page;
+            Word word{{}, 0, 0, 0, 0, page};
+            int end = 0;
+            if (std::sscanf(read.c_str() + at, R"(<word xMin="%lf" yMin="%lf" xMax="%lf" yMax="%lf">%n)", &word.left,
+                            &word.top, &word.right, &word.bottom, &end) == 4 &&
+                end > 0) {
+                const size_t from = at + static_cast<size_t>(end);
+                word.text = read.substr(from, read.find('<', from) - from);
+                words.push_back(std::move(word));
+            }
+        }
+        return words;
     }
 
     // Of each column of the first page's pixels, drawn at 72 dots an inch (a point each), those darker than mid-grey.
