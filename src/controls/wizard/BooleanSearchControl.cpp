@@ -146,6 +146,18 @@ HRESULT COMCALL BooleanSearchControl::SaveViewState(IPropertyBag** state) noexce
     });
 }
 
+// The copy searches the same document, but the fields are changed in place by a request, and so are the copy's own.
+HRESULT COMCALL BooleanSearchControl::Copy(IBooleanSearchControl** copy) noexcept {
+    return Answer(copy, [&] {
+        const auto made = Make<BooleanSearchControl>();
+        static_cast<BooleanSearchFields&>(*made) = *this;
+        for (ComPtr<IStrings>* names : {&made->showFields_, &made->pendingFields_}) {
+            if (*names) *names = Get(*names, &IStrings::Clone, true);
+        }
+        return ComPtr<IBooleanSearchControl>(made.get());
+    });
+}
+
 HRESULT COMCALL BooleanSearchControl::OnLeaving() noexcept {
     commandPrefix_.clear();
     commandSuffix_.clear();
