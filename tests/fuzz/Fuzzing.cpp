@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/personality.h>
+#include <unistd.h>
+
 #include "harness/Servers.h"
 #include "platform/Files.h"
 #include "platform/ModuleLock.h"
@@ -65,14 +68,24 @@ void WorkInAFolderOfItsOwn(const char* program) {
     WriteRegistryString(kViewerKey, u"SorvaneImageDir", test::WorkPath(u"images"));
 }
 
+// Where a table is ordered by addresses, they steer the coverage too. So the fuzzer runs with the same addresses every
+// time: given others, it starts itself again without them.
+void FixAddresses(char** arguments) {
+    const int current = personality(0xFFFFFFFF);
+    if (current == -1 || (current & ADDR_NO_RANDOMIZE)) return;
+    if (personality(current | ADDR_NO_RANDOMIZE) == -1) return;
+    execv("/proc/self/exe", arguments);
+}
+
 }  // namespace
 
 String test::WorkPath(StringView relative) { return JoinPath(FromUtf8(workFolder.string()), relative); }
 
 // The whole world that an input meets is fixed here, so that an input replayed by hand, from any folder and in any
-// time zone, meets what it met in the run that found it: the clock and the random numbers above, and the zone in
-// which local times are read.
+// time zone, meets what it met in the run that found it: the clock and the random numbers above, the addresses, and
+// the zone in which local times are read.
 extern "C" int LLVMFuzzerInitialize(int*, char*** arguments) {
+    FixAddresses(*arguments);
     setenv("TZ", "UTC", 1);
     tzset();
     test::StartServers();
