@@ -93,8 +93,8 @@ public:
     virtual void setAside(SetAside& aside);
 
 protected:
+    // Only whole, by setAside, which has SetAside make the copy.
     friend class SetAside;
-    // Only whole, by setAside.
     ReportAgentBase(const ReportAgentBase&) = default;
     ReportAgentBase& operator=(const ReportAgentBase&) = default;
     // A move gives the copy back without a step that could fail.

@@ -67,12 +67,12 @@ protected:
     virtual void abandonRequest();
     // After every request, failed or not: drops what would mislead the next one.
     virtual void clearRequestFlags() { responseFinished_ = false; }
-    // An event sink may start another request of the control while one runs. The running one keeps a copy of all that
-    // the control holds, which comes back once the other has ended, so that the running request goes on as though the
-    // other had not been. A class keeps its own fields, and its agent, whole, and names what the other request begins
-    // from in place of what a request changes in place; the other then begins from what the control holds, as a
-    // request after a finished one would. Nothing changes before the request cycle puts it all aside.
-    // The request cycle puts the device adaptor aside itself.
+    // An event sink may start another request of the control while one runs. The running one keeps copies of all that
+    // the control holds, which come back once the other has ended, so that it goes on as though the other had not
+    // been. A class keeps its own fields, and its agent, whole, and names what the other request is to begin from in
+    // place of what a request changes in place. Nothing changes before the request cycle puts it all aside; the other
+    // request then begins from what the control holds, as one after a finished request would. The request cycle puts
+    // the device adaptor aside itself.
     virtual void setAsideRequest(SetAside& aside) { aside.keep(static_cast<ServerControlFields&>(*this)); }
 
     void processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session);

@@ -146,7 +146,8 @@ HRESULT COMCALL BooleanSearchControl::SaveViewState(IPropertyBag** state) noexce
     });
 }
 
-// The copy searches the same document, but the fields are changed in place by a request, and so are the copy's own.
+// The copy shares the document and what else no request changes. A request changes the lists of fields in place, so
+// the copy has lists of its own.
 HRESULT COMCALL BooleanSearchControl::Copy(IBooleanSearchControl** copy) noexcept {
     return Answer(copy, [&] {
         const auto made = Make<BooleanSearchControl>();
