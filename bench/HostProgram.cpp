@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "harness/Exchange.h"
+#include "harness/ServedSite.h"
 
 namespace orvelline {
 
@@ -58,9 +59,7 @@ Browser::Browser(const std::string& origin)
 std::string Browser::post(const std::string& path, const std::string& form) {
     httplib::Result answer = client_.Post(path, headers_, form, "application/x-www-form-urlencoded");
     if (!answer || answer->status != 200) throw std::runtime_error(path + " failed");
-    if (const std::string cookie = answer->get_header_value("Set-Cookie"); !cookie.empty()) {
-        headers_.emplace("Cookie", cookie.substr(0, cookie.find(';')));
-    }
+    test::KeepCookie(answer, headers_);
     return std::move(answer->body);
 }
 

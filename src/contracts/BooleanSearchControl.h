@@ -59,6 +59,12 @@ struct IBooleanSearchControl : Interface<"7F3B6C52-D0A4-4E19-9B8D-2C61E5A7F430"_
     virtual HRESULT COMCALL OnLeaving() noexcept = 0;
 };
 
+/// Not in the type library. A whole copy of the wizard as it stands, which a request that an event sink starts inside
+/// another drives, so that the running request's search stays as it is. The copy has no event sinks.
+struct IBooleanSearchCopy : Interface<"73A5118D-F333-4C08-B357-103BD758B5DF"_guid> {
+    virtual HRESULT COMCALL Copy(IBooleanSearchControl** copy) noexcept = 0;
+};
+
 /// The dispatch interface `_IBooleanSearchControlEvents`.
 struct IBooleanSearchControlEvents : Interface<"6E7BB195-E573-486E-8949-5E27A1A78D60"_guid, IDispatch> {};
 

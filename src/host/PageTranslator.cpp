@@ -25,6 +25,20 @@ std::string_view SkipBlanks(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
 }
 
+// Blanks and comments, which may stand between any two tokens. An open comment is left to the tokens to refuse.
+std::string_view SkipGaps(std::string_view code) {
+    for (;;) {
+        code = SkipBlanks(code);
+        if (code.starts_with("//")) {
+            code.remove_prefix(std::min(code.find('\n'), code.size()));
+        } else if (const size_t end = code.find("*/", 2); code.starts_with("/*") && end != code.npos) {
+            code.remove_prefix(end + 2);
+        } else {
+            return code;
+        }
+    }
+}
+
 size_t WordLength(std::string_view code) {
     return std::find_if_not(code.begin(), code.end(), IsWordByte) - code.begin();
 }
@@ -166,7 +180,7 @@ private:
             length = WordLength(code);
             const std::string_view word = code.substr(0, length);
             isValue = !IsAmong(word, kOperatorWords);
-            if (SkipBlanks(code.substr(length)).starts_with('(')) {
+            if (SkipGaps(code.substr(length)).starts_with('(')) {
                 if (word == "eval") {
                     isEval_ = true;
                     pass("eval($code", true);
@@ -204,15 +218,19 @@ private:
         return token.size();
     }
 
+    // A member that is called becomes an index, which the script engine calls with its arguments. Blanks and comments
+    // may stand around the name.
     size_t addMember(std::string_view code) {
-        const std::string_view name = code.substr(1, WordLength(code.substr(1)));
-        const std::string_view member = code.substr(0, 1 + name.size());
-        if (name.empty() || !afterValue_ || !SkipBlanks(code.substr(member.size())).starts_with('(')) {
-            return pass(member, true);
-        }
+        const std::string_view named = SkipGaps(code.substr(1));
+        const size_t gap = code.size() - 1 - named.size();
+        const std::string_view name = named.substr(0, WordLength(named));
+        const size_t length = 1 + gap + name.size();
+        if (name.empty()) return pass(".", true);
+        if (!afterValue_ || !SkipGaps(code.substr(length)).starts_with('(')) return pass(code.substr(0, length), true);
+        copy(code.substr(1, gap));
         copy("[[\"" + std::string(name) + "\"]");
         pass("]", true);
-        return member.size();
+        return length;
     }
 
     void openBracket() {
@@ -233,7 +251,7 @@ private:
             pass("))", true);
             return 1;
         }
-        if (bracket != Bracket::Call || !StartsWithAssignment(SkipBlanks(code.substr(1)))) {
+        if (bracket != Bracket::Call || !StartsWithAssignment(SkipGaps(code.substr(1)))) {
             return pass(")", bracket != Bracket::Condition);
         }
         pass(lastToken_ == "(" ? "$assign).value" : ", $assign).value", true);
@@ -244,7 +262,7 @@ private:
         if (indexes_.empty()) return pass("]", true);
         const Index index = indexes_.back();
         indexes_.pop_back();
-        if (!index.isMember || !SkipBlanks(code.substr(1)).starts_with('(')) return pass("]", true);
+        if (!index.isMember || !SkipGaps(code.substr(1)).starts_with('(')) return pass("]", true);
         program_.code.insert(index.start, "[");
         pass("]]", true);
         return 1;

@@ -1,7 +1,7 @@
 #include "host/SettingsFile.h"
 
+#include <algorithm>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/Files.h"
@@ -21,6 +21,14 @@ String TrimLayout(StringView text) {
     return String(text.substr(start, text.find_last_not_of(u" \t") - start + 1));
 }
 
+// Takes the first line off the text. A line ends at LF, at CR LF, or at a CR alone, as editors of each system write.
+std::string_view TakeLine(std::string_view& text) {
+    const size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(text.substr(end).starts_with("\r\n") ? end + 2 : std::min(end + 1, text.size()));
+    return line;
+}
+
 bool IsSealKey(StringView text) {
     return text.size() == 64 && text.find_first_not_of(u"0123456789abcdefABCDEF") == text.npos;
 }
@@ -32,14 +40,13 @@ void LoadSettings(const std::string& file) {
     if (Failed(ReadWholeFile(FromNarrow(file), bytes))) throw std::runtime_error(file + ": not a readable file");
     if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
 
-    std::istringstream lines(bytes);
     std::set<String> names;
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    std::string_view rest = bytes;
+    for (int number = 1; !rest.empty(); ++number) {
+        const std::string_view line = TakeLine(rest);
         const auto require = [&](bool condition, const std::string& fault) {
             if (!condition) throw std::runtime_error(file + ':' + std::to_string(number) + ": " + fault);
         };
-        if (line.ends_with('\r')) line.pop_back();
         require(IsValidUtf8(line), "the line is not UTF-8");
         const String text = TrimLayout(FromUtf8(line));
         if (text.empty() || text[0] == u'#' || text[0] == u';') continue;

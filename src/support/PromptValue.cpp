@@ -9,7 +9,6 @@ namespace orvelline {
 
 namespace {
 
-constexpr StringView kNullMarker = u"_srNULL_";
 constexpr StringView kRangeMarker = u"_srRANGE_";
 
 size_t FindRangeMarker(StringView text) {
@@ -97,7 +96,7 @@ RangeBounds RangeBoundKinds(StringView text) {
 
 Variant ConvertPromptText(IParameterField* field, StringView text, LCID lcid) {
     if (!field) Raise(E_INVALIDARG);
-    if (text == kNullMarker) return Variant::Null();
+    if (text == kNullPromptText) return Variant::Null();
     switch (const ValueType type = Get(field, &IField::getValueType)) {
         case ValueType::Number:
         case ValueType::Currency: return ChangeVariantType(text, VT_R8, lcid);

@@ -17,6 +17,9 @@ struct RangeBounds {
     RangeBound end;
 };
 
+// The text of a null value, alone or as an end of a range.
+inline constexpr StringView kNullPromptText = u"_srNULL_";
+
 bool IsRangeValue(StringView text);
 // These two raise E_FAIL for a text that is no range.
 StringView RangeStartText(StringView text);

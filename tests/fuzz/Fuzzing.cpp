@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/personality.h>
+#include <unistd.h>
+
 #include "harness/Servers.h"
 #include "platform/Files.h"
 #include "platform/ModuleLock.h"
@@ -39,7 +42,7 @@ extern "C" int RAND_bytes_ex(void*, unsigned char* bytes, size_t count, unsigned
 
 // Stands in for the C library's, for the same reason: a date typed without a year takes the current one, and the error
 // log writes the hour, so with the true clock a run on another day would try other inputs. The time zone is the
-// test's own too (see run.sh).
+// fuzzer's own too (see LLVMFuzzerInitialize).
 extern "C" time_t time(time_t* moment) {
     constexpr time_t kNoonOnTheFifteenthOfJune2026 = 1'781'524'800;
     if (moment) *moment = kNoonOnTheFifteenthOfJune2026;
@@ -65,11 +68,26 @@ void WorkInAFolderOfItsOwn(const char* program) {
     WriteRegistryString(kViewerKey, u"SorvaneImageDir", test::WorkPath(u"images"));
 }
 
+// Where a table is ordered by addresses, they steer the coverage too. So the fuzzer runs with the same addresses every
+// time: given others, it starts itself again without them.
+void FixAddresses(char** arguments) {
+    const int current = personality(0xFFFFFFFF);
+    if (current == -1 || (current & ADDR_NO_RANDOMIZE)) return;
+    if (personality(current | ADDR_NO_RANDOMIZE) == -1) return;
+    execv("/proc/self/exe", arguments);
+}
+
 }  // namespace
 
 String test::WorkPath(StringView relative) { return JoinPath(FromUtf8(workFolder.string()), relative); }
 
+// The whole world that an input meets is fixed here, so that an input replayed by hand, from any folder and in any
+// time zone, meets what it met in the run that found it: the clock and the random numbers above, the addresses, and
+// the zone in which local times are read.
 extern "C" int LLVMFuzzerInitialize(int*, char*** arguments) {
+    FixAddresses(*arguments);
+    setenv("TZ", "UTC", 1);
+    tzset();
     test::StartServers();
     WorkInAFolderOfItsOwn((*arguments)[0]);
     return 0;

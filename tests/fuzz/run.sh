@@ -18,8 +18,6 @@ else
 fi
 mkdir -p "$found"
 inputs=$(printf '%s\n' "$seeds"/* | LC_ALL=C sort | paste -sd,)
-# Local times are read in one zone wherever the fuzzers run.
-export TZ=UTC
 # Recording who allocated takes a fifth of the time. Given a failing input by hand, the program shows whole stacks.
 export ASAN_OPTIONS=malloc_context_size=2:quarantine_size_mb=64
-exec setarch --addr-no-randomize "$1" "${arguments[@]}" -seed_inputs="$inputs" "$found"
+exec "$1" "${arguments[@]}" -seed_inputs="$inputs" "$found"

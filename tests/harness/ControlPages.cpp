@@ -70,7 +70,7 @@ Visit ControlPage::open(StringView report) const {
 
 std::span<const ControlPage> ControlPages() {
     static const ControlPage pages[] = {
-        {"Plain", Showing<coclass::SorvaneReportServerControl>, {""}, false},
+        {"Plain", Showing<coclass::SorvaneReportServerControl>, {""}, false, kDesktopBrowser, false},
         Exporting("Report", ExportFormat::Report),
         Exporting("Word", ExportFormat::Word),
         Exporting("Excel", ExportFormat::Excel),
@@ -93,9 +93,11 @@ std::span<const ControlPage> ControlPages() {
          {"tb=tglbsearch", "tb=formulabuild&type=fields&text=Id*$*Amount", "action=freeform&formula={T.Amount}>1",
           "tb=results", "tb=navresults&text=1", "action=bs&recordno=3&fldvalue=r4&grppath=3&grpname=A",
           "tb=tableexport&text=MS+Excel"}},
-        {"GridViewer",
-         Tabulating,
-         {"tb=nextbatch", "brch=1", "tb=uplevel", "tb=toggleview", "grp=4", "tb=gotorecord&text=2", "tb=lastbatch"}},
+        {.name = "GridViewer",
+         .makeControl = Tabulating,
+         .tour = {"tb=nextbatch", "brch=1", "tb=uplevel", "tb=toggleview", "grp=4", "tb=gotorecord&text=2",
+                  "tb=lastbatch"},
+         .firesEventsInRequests = false},
     };
     return pages;
 }

@@ -15,6 +15,8 @@ struct ControlPage {
     // Otherwise the control writes a form, and nothing of the report.
     bool showsData = true;
     std::string userAgent = kDesktopBrowser;
+    // An event sink can start another request of the control while one runs.
+    bool firesEventsInRequests = true;
 
     Visit open(StringView report) const;
     // The other devices have no form, and so no prompts and no view state.

@@ -186,12 +186,30 @@ std::string PageFaults(const std::string& kind, const std::string& page) {
     return "the content type " + kind;
 }
 
+namespace {
+
+constexpr std::string_view kLinkStart = "<a href=\"";
+
+std::string QueryOf(const std::string& page, size_t start, size_t end) {
+    const std::string address = Unescape(page.substr(start + kLinkStart.size(), end - start - kLinkStart.size()));
+    return address.substr(address.find('?') + 1);
+}
+
+}  // namespace
+
 std::string PhoneLinkQuery(const std::string& page, const std::string& text) {
     const size_t end = page.find("\">" + text + "</a>");
-    const size_t start = page.rfind("<a href=\"", end);
+    const size_t start = page.rfind(kLinkStart, end);
     if (end == std::string::npos || start == std::string::npos) return {};
-    const std::string address = Unescape(page.substr(start + 9, end - start - 9));
-    return address.substr(address.find('?') + 1);
+    return QueryOf(page, start, end);
+}
+
+std::vector<std::string> PhoneLinkQueries(const std::string& page) {
+    std::vector<std::string> queries;
+    for (size_t start = page.find(kLinkStart); start != std::string::npos; start = page.find(kLinkStart, start + 1)) {
+        queries.push_back(QueryOf(page, start, page.find('"', start + kLinkStart.size())));
+    }
+    return queries;
 }
 
 }  // namespace orvelline::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orvelline::test {
 
@@ -21,5 +22,7 @@ std::string PageFaults(const std::string& kind, const std::string& page);
 
 // A link of the page by its text, as the phone follows it: the query of its address, unescaped.
 std::string PhoneLinkQuery(const std::string& page, const std::string& text);
+// The query of every link of the page, in the same form.
+std::vector<std::string> PhoneLinkQueries(const std::string& page);
 
 }  // namespace orvelline::test

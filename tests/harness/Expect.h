@@ -30,5 +30,12 @@ Failure FailureOf(Step&& step) {
     return {};
 }
 
+// How often the part stands in the text, counting overlaps.
+inline size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 }  // namespace test
 }  // namespace orvelline

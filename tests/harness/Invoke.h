@@ -6,6 +6,7 @@
 #include "platform/ComError.h"
 #include "platform/Dispatch.h"
 #include "platform/Variant.h"
+#include "support/Error.h"
 
 namespace orvelline::test {
 

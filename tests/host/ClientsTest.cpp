@@ -4,15 +4,11 @@
 #include <regex>
 #include <thread>
 
-#include <httplib.h>
-
 #include "harness/Clients.h"
 #include "harness/DeviceMarkup.h"
 #include "harness/Expect.h"
-#include "harness/Servers.h"
+#include "harness/ServedSite.h"
 #include "harness/Visit.h"
-#include "host/Site.h"
-#include "host/WebServer.h"
 
 namespace orvelline::host {
 namespace {
@@ -52,21 +48,26 @@ protected:
                                    "\nc.IsOwnPage = true;\nc.ProcessHttpRequest(Request, Response, Session);\n%>");
         }
     }
-    ~Clients() override {
-        server_.stop();
-        serving_.join();
-    }
 
-    // The port of "http://127.0.0.1:PORT/".
-    int port() const { return std::stoi(server_.url().substr(server_.url().rfind(':') + 1)); }
+    int port() const { return site_.port(); }
 
     test::ScopedSetting reports_{u"ReportDirectory", test::ProjectPath(u"tests/reports")};
     test::ScratchFolder pages_;
-    Site site_{Folder(ToNarrow(pages_.path())), Folder(ToNarrow(test::ProjectPath(u"web"))),
-               [](auto& line) { ADD_FAILURE() << line; }};
-    WebServer server_{site_, "127.0.0.1", 0};
-    std::thread serving_{[this] { server_.run(); }};
+    test::ServedSite site_{pages_.path(), [](auto& line) { ADD_FAILURE() << line; }};
 };
+
+// The status and the body of what a client that keeps its cookie gets. A phone's page must be one that it reads.
+std::string Follow(httplib::Client& client, httplib::Headers& headers, const std::string& path, bool isPhonePage) {
+    const auto answer = client.Get(path.c_str(), headers);
+    if (!answer) return "no answer";
+    test::KeepCookie(answer, headers);
+    if (isPhonePage) {
+        const std::string kind =
+            test::MarkupKind(headers.find("User-Agent")->second, "", answer->get_header_value("Content-Type"));
+        EXPECT_EQ(test::PageFaults(kind, answer->body), "") << path;
+    }
+    return std::to_string(answer->status) + " " + answer->body;
+}
 
 // Each agent asks every page, with one of the Accept headers in turn, over four connections.
 TEST_F(Clients, AllGetAPageThatTheyCanRead) {
@@ -130,16 +131,7 @@ TEST_F(Clients, PhonesFollowABookmarkFromAPageWithItsOwnQuery) {
         for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
             httplib::Client client("127.0.0.1", port());
             httplib::Headers headers{{"User-Agent", phone}};
-            const auto follow = [&](const std::string& path) {
-                const auto answer = client.Get(path.c_str(), headers);
-                if (!answer) return std::string("no answer");
-                if (const std::string cookie = answer->get_header_value("Set-Cookie"); !cookie.empty()) {
-                    headers.emplace("Cookie", cookie.substr(0, cookie.find(';')));
-                }
-                const std::string kind = test::MarkupKind(phone, "", answer->get_header_value("Content-Type"));
-                EXPECT_EQ(test::PageFaults(kind, answer->body), "") << path;
-                return std::to_string(answer->status) + " " + answer->body;
-            };
+            const auto follow = [&](const std::string& path) { return Follow(client, headers, path, true); };
             const auto linked = [](const std::string& page, const std::string& text) {
                 return "/own-query.asp?" + test::PhoneLinkQuery(page, text);
             };
@@ -157,23 +149,10 @@ TEST_F(Clients, PhonesFollowABookmarkFromAPageWithItsOwnQuery) {
 class Samples {
 protected:
     explicit Samples(const char* userAgent) : userAgent_(userAgent) {}
-    ~Samples() {
-        server_.stop();
-        serving_.join();
-    }
 
-    // The status and the body. The pages are a desktop's around the controls' markup, but for the smart tags'.
+    // The pages are a desktop's around the controls' markup, but for the smart tags'.
     std::string follow(const std::string& path) {
-        const auto answer = client_.Get(path.c_str(), headers_);
-        if (!answer) return "no answer";
-        if (const std::string cookie = answer->get_header_value("Set-Cookie"); !cookie.empty()) {
-            headers_.emplace("Cookie", cookie.substr(0, cookie.find(';')));
-        }
-        if (path.starts_with("/smarttag.asp")) {
-            const std::string kind = test::MarkupKind(userAgent_, "", answer->get_header_value("Content-Type"));
-            EXPECT_EQ(test::PageFaults(kind, answer->body), "") << path;
-        }
-        return std::to_string(answer->status) + " " + answer->body;
+        return Follow(client_, headers_, path, path.starts_with("/smarttag.asp"));
     }
     std::string followLink(const std::string& page, const std::string& address, const std::string& text) {
         const std::string query = test::PhoneLinkQuery(page, text);
@@ -187,11 +166,8 @@ protected:
 
     test::ScopedSetting reports_{u"ReportDirectory", test::ProjectPath(u"samples/reports")};
     std::string log_;
-    Site site_{Folder(ToNarrow(test::ProjectPath(u"samples/site"))), Folder(ToNarrow(test::ProjectPath(u"web"))),
-               [this](auto& line) { log_ += line; }};
-    WebServer server_{site_, "127.0.0.1", 0};
-    std::thread serving_{[this] { server_.run(); }};
-    httplib::Client client_{"127.0.0.1", std::stoi(server_.url().substr(server_.url().rfind(':') + 1))};
+    test::ServedSite site_{test::ProjectPath(u"samples/site"), [this](auto& line) { log_ += line; }};
+    httplib::Client client_{"127.0.0.1", site_.port()};
     const char* userAgent_;
     httplib::Headers headers_{{"User-Agent", userAgent_}};
 };

@@ -50,6 +50,9 @@ TEST(Page, ReachesObjectsAsJScriptDoes) {
         {"<% Session('o') = Request.QueryString; Session.Timeout = '5' %><%= Session('o').Count + Session.Timeout %>",
          "7"},
         {"<%= Server.HTMLEncode('<\"&') %><%= null %><%= [1, 2] %>", "&lt;&quot;&amp;1,2"},
+        {"<%= Server. HTMLEncode('<') + Server.HTMLEncode/*c*/('>') + Server/*c*/./*c*/HTMLEncode // c\n('&') %>",
+         "&lt;&gt;&amp;"},
+        {"<%= Server\n  .HTMLEncode\n  ('<') + Response. Buffer /* not called */ %>", "&lt;true"},
         {"a<% try { Response.End() } catch (e) { %>b<% Response.Clear() } for (;;); %>", "a"},
     });
 }

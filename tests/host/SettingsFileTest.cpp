@@ -6,7 +6,8 @@
 namespace orvelline::host {
 namespace {
 
-// A value is what stands between the spaces and tabs of the line's layout, whatever other characters it holds.
+// A value is what stands between the spaces and tabs of the line's layout, whatever other characters it holds. A line
+// ends at LF, CR LF or a CR alone.
 TEST(SettingsFile, KeepsEveryCharacterOfAValueButTheLayout) {
     const struct {
         const char* file;
@@ -18,6 +19,8 @@ TEST(SettingsFile, KeepsEveryCharacterOfAValueButTheLayout) {
         {"\xEF\xBB\xBFP=pass", u"pass"},
         {"# first\n\xEF\xBB\xBFP=pass", u"unread"},
         {"P=", u""},
+        {"# first\rQ=1\rP=pass\rR=2", u"pass"},
+        {"Q=1\r\rP=pass\n\r\nR=2\r", u"pass"},
     };
     for (const auto& [file, value] : cases) {
         const test::ScratchFolder folder;

@@ -192,16 +192,17 @@ TEST_P(EveryControl, ShowsAndLogsNoPassword) {
 
 // A sink may have the control answer another request while it handles one, and the one goes on as though it had not:
 // the same page, and a view state that leads on to the same page. The other request carries the state of a visit that
-// has been everywhere.
+// has been everywhere, and is asked for in every step of the tour.
 TEST_P(EveryControl, AnswersAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
     const std::vector<std::string>& tour = page().tour;
     if (!page().hasForm() || tour.empty()) GTEST_SKIP() << "no request follows another";
+    // The grid has no events; the plain control fires its only one when the page names the report.
+    if (!page().firesEventsInRequests) GTEST_SKIP() << "no sink can ask for a request inside one";
     Visit elsewhere = page().open(u"hostile");
     for (const std::string& event : tour) elsewhere.post(event);
     const std::string otherForm = EventForm("SorvaneViewer", tour.back(), elsewhere.viewState());
 
-    int asked = 0;
-    bool hasEvents = false;
+    size_t asked = 0;
     for (size_t step = 0; step < tour.size(); ++step) {
         const std::string& next = tour[(step + 1) % tour.size()];
         Visit alone = page().open(u"hostile");
@@ -218,7 +219,6 @@ TEST_P(EveryControl, AnswersAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
             for (ComPtr<IConnectionPoint> point; points->Next(1, point.put(), nullptr) == S_OK;) {
                 GUID events{};
                 CheckHR(point->GetConnectionInterface(&events));
-                hasEvents = true;
                 Listen(*control, events, [&, control = control.get()](DISPID, DispatchCall&) {
                     if (!std::exchange(asking, false)) return;
                     ++asked;
@@ -237,10 +237,7 @@ TEST_P(EveryControl, AnswersAsIfASinkHadNotAskedForAnotherRequestMeanwhile) {
         EXPECT_EQ(ComparablePage(visit.body()), expected);
         EXPECT_EQ(ComparablePage(visit.post(next).body()), expectedNext);
     }
-    // A control without events has no sink that could ask; the plain control fires its only one before the request.
-    if (hasEvents && page().showsData) {
-        EXPECT_GT(asked, 0);
-    }
+    EXPECT_EQ(asked, tour.size());
 }
 
 std::vector<const ControlPage*> AllPages() {

@@ -87,12 +87,12 @@ void ReportAgentBase::setLocaleName(StringView name) {
 }
 
 // The report state lives in the request context, which only a page request context can copy: it carries one.
-std::function<void()> ReportAgentBase::setAside() {
-    return KeepWholeAside(*this, [this] {
-        const auto carrier = Create(coclass::PageRequestContext);
-        Call(carrier, &IPageRequestContext::putRequestContext, requestContext_);
-        requestContext_ = Get(Get(carrier, &IPageRequestContext::Clone, true), &IPageRequestContext::getRequestContext);
-    });
+void ReportAgentBase::setAside(SetAside& aside) {
+    const auto carrier = Create(coclass::PageRequestContext);
+    Call(carrier, &IPageRequestContext::putRequestContext, requestContext_);
+    aside.keep(*this);
+    aside.replace(requestContext_,
+                  Get(Get(carrier, &IPageRequestContext::Clone, true), &IPageRequestContext::getRequestContext));
 }
 
 ComPtr<IUnknown> ReportAgentBase::getRequestContext() const { return Query<IUnknown>(requestContext_); }

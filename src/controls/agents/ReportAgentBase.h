@@ -13,6 +13,7 @@
 #include "contracts/ReportSource.h"
 #include "controls/agents/AgentStringTriple.h"
 #include "support/Bag.h"
+#include "support/SetAside.h"
 
 namespace orvelline {
 
@@ -87,26 +88,18 @@ public:
     virtual bool isPageAgent() const { return false; }
     // Drops what belongs to one request.
     virtual void clearRequestCache();
-    // Puts a copy of the whole agent aside while another request runs, and hands back what gives the copy back. The
-    // other request goes on from the agent as it stands, on copies of what a request changes in place.
-    virtual std::function<void()> setAside();
+    // Keeps a copy of the whole agent while another request runs. The other request goes on from the agent as it
+    // stands, on copies of what a request changes in place.
+    virtual void setAside(SetAside& aside);
 
 protected:
-    // Only whole, by setAside.
+    // Only whole, by setAside, which has SetAside make the copy.
+    friend class SetAside;
     ReportAgentBase(const ReportAgentBase&) = default;
     ReportAgentBase& operator=(const ReportAgentBase&) = default;
     // A move gives the copy back without a step that could fail.
     ReportAgentBase(ReportAgentBase&&) noexcept = default;
     ReportAgentBase& operator=(ReportAgentBase&&) noexcept = default;
-
-    // The body of setAside for each kind of agent. The copy keeps the very objects that the agent held, and the agent
-    // takes copies of those that a request changes in place.
-    template <class Agent, class CopyInPlaceObjects>
-    static std::function<void()> KeepWholeAside(Agent& agent, CopyInPlaceObjects copyInPlaceObjects) {
-        const std::shared_ptr<Agent> held(new Agent(agent));
-        copyInPlaceObjects();
-        return [held, &agent] { agent = std::move(*held); };
-    }
 
     // The subreport whose connections a prompt asks for; empty for the main report.
     virtual Bstr getPromptingContext() const { return {}; }

@@ -67,9 +67,9 @@ void ReportPageAgent::clearRequestCache() {
 }
 
 // The position, the view and the report state all live in the page request context.
-std::function<void()> ReportPageAgent::setAside() {
-    return KeepWholeAside(
-        *this, [this] { pageRequestContext_ = Get(pageRequestContext_, &IPageRequestContext::Clone, true); });
+void ReportPageAgent::setAside(SetAside& aside) {
+    aside.keep(*this);
+    aside.replace(pageRequestContext_, Get(pageRequestContext_, &IPageRequestContext::Clone, true));
 }
 
 void ReportPageAgent::dropPreparedObjects() {

@@ -39,7 +39,7 @@ public:
     Bag saveReportState() override;
     bool isPageAgent() const override { return true; }
     void clearRequestCache() override;
-    std::function<void()> setAside() override;
+    void setAside(SetAside& aside) override;
 
     // The agent's own, never null, which viewers change in place. A new source, formula, logon or parameter replaces
     // it, so it is not to be kept.

@@ -47,12 +47,11 @@ void ReportPartsAgent::clearRequestCache() {
 }
 
 // The parts and their page live in the request context.
-std::function<void()> ReportPartsAgent::setAside() {
-    return KeepWholeAside(*this, [this] {
-        if (partRequestContext_) {
-            partRequestContext_ = Get(partRequestContext_, &IReportPartRequestContext::Clone, true);
-        }
-    });
+void ReportPartsAgent::setAside(SetAside& aside) {
+    aside.keep(*this);
+    if (partRequestContext_) {
+        aside.replace(partRequestContext_, Get(partRequestContext_, &IReportPartRequestContext::Clone, true));
+    }
 }
 
 ComPtr<IUnknown> ReportPartsAgent::getRequestContext() const { return Query<IUnknown>(partRequestContext_); }

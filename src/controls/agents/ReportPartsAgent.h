@@ -50,7 +50,7 @@ public:
     void loadReportState(const Bag& bag) override;
     Bag saveReportState() override;
     void clearRequestCache() override;
-    std::function<void()> setAside() override;
+    void setAside(SetAside& aside) override;
 
     PartsSettings& settings() { return settings_; }
     bool isFirstPage() const { return pageNumber() == 1; }

@@ -81,7 +81,7 @@ protected:
     void render(IHtmlTextWriter& writer) override;
     void endRequest() override;
     void clearRequestFlags() override;
-    Resume setAsideRequest() override;
+    void setAsideRequest(SetAside& aside) override;
 
     virtual void refreshInternal();
     // Shows the object in the report that is now current. True when the page script took the navigation over, which

@@ -73,18 +73,19 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
                                            IHtmlTextWriter* externalWriter) {
     const ComPtr<IUnknown> keepAlive = unknown();  // An event sink may let go of the control.
     const bool isInner = inRequest_;
-    Resume outer;
+    SetAside outer;
     std::unique_ptr<DeviceAdaptor> outerAdaptor;
     const AtExit resume([&] {
         inRequest_ = isInner;
-        if (!outer) return;
+        if (!outer.isAside()) return;
         deviceAdaptor_ = std::move(outerAdaptor);
-        outer();
+        outer.giveBack();
     });
     try {
         if (isInner) {
-            outer = setAsideRequest();
-            // Last, when nothing can fail any more: the running request must get its adaptor back.
+            setAsideRequest(outer);
+            // From here on nothing fails until the other request begins.
+            outer.putAside();
             outerAdaptor = std::move(deviceAdaptor_);
             // The request inside begins as one after a finished request would, from what the control holds.
             endRequest();
@@ -101,7 +102,7 @@ void ISorvaneServerControlImpl::runRequest(IDispatch& request, IDispatch& respon
         endRequest();
     } catch (...) {
         const _com_error error = CurrentExceptionAsError(lcid_, SourceLine::Here());
-        if (isInner && !outer) {
+        if (isInner && !outer.isAside()) {
             // The running request could not be put aside, so this one never began: it leaves the other alone.
             ReportFailedRequest(error, TryQuery<IResponse>(&response).get(), lcid_, {});
             throw error;

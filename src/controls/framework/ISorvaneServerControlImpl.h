@@ -67,13 +67,13 @@ protected:
     virtual void abandonRequest();
     // After every request, failed or not: drops what would mislead the next one.
     virtual void clearRequestFlags() { responseFinished_ = false; }
-    // An event sink may start another request of the control while one runs. The running one puts aside a copy of all
-    // that the control holds, and the step hands back what puts the copy back, so that the running request goes on as
-    // though the other had not been. A class adds its own fields, and its agent, whole. The other request then begins
-    // from what the control holds, as a request after a finished one would.
-    using Resume = std::function<void()>;
-    // The request cycle puts the device adaptor aside itself.
-    virtual Resume setAsideRequest() { return KeepAside(static_cast<ServerControlFields&>(*this)); }
+    // An event sink may start another request of the control while one runs. The running one keeps copies of all that
+    // the control holds, which come back once the other has ended, so that it goes on as though the other had not
+    // been. A class keeps its own fields, and its agent, whole, and names what the other request is to begin from in
+    // place of what a request changes in place. Nothing changes before the request cycle puts it all aside; the other
+    // request then begins from what the control holds, as one after a finished request would. The request cycle puts
+    // the device adaptor aside itself.
+    virtual void setAsideRequest(SetAside& aside) { aside.keep(static_cast<ServerControlFields&>(*this)); }
 
     void processHttpRequest(IDispatch& request, IDispatch& response, const VARIANT& session);
     Bstr getHtmlContent(IDispatch& request, IDispatch& response, const VARIANT& session);

@@ -42,10 +42,8 @@ bool HoldsNoDate(const ComPtr<IField>& item) {
     });
 }
 
-constexpr StringView kNullAnswer = u"_srNULL_";
-
-// The words that a refused answer of each type gets; a field that takes any text takes any answer.
-StringView NeedsWords(ValueType type) {
+// Why an answer that is no value of the field's type is refused; a field that takes any text takes any answer.
+StringView RefusalOfWrongType(ValueType type) {
     switch (type) {
         case ValueType::Number: return u"needs a number";
         case ValueType::Currency: return u"needs an amount";
@@ -75,7 +73,7 @@ bool IsOnList(IParameterField& field, const Variant& value) {
 StringView RefusalOf(IParameterField& field, const Variant& value) {
     if (value.empty()) return {};
     if (value.type() == VT_NULL) return Get(field, &IParameterField::getAllowNullValue) ? u"" : u"takes no null value";
-    if (IsNoDate(value)) return NeedsWords(Get(field, &IField::getValueType));
+    if (IsNoDate(value)) return RefusalOfWrongType(Get(field, &IField::getValueType));
     if (!Get(field, &IParameterField::getAllowCustomValues) && !IsOnList(field, value)) {
         return u"has a value that is not on its list";
     }
@@ -99,14 +97,14 @@ String AddAnswer(IParameterField& field, const String& answer, LCID locale) {
     const std::vector<String> items = isList ? SplitTokens(answer, u"_srMULT_") : std::vector<String>(1, answer);
     for (const String& item : items) {
         const int32_t before = Get(given, &IParameterValues::get_Count);
-        if (item == kNullAnswer && !Get(field, &IParameterField::getAllowNullValue)) {
+        if (item == kNullPromptText && !Get(field, &IParameterField::getAllowNullValue)) {
             refusal = u"takes no null value";
             break;
         }
         try {
             ParsePromptValue(&field, given.get(), item, locale);
         } catch (const _com_error&) {
-            refusal = NeedsWords(Get(field, &IField::getValueType));
+            refusal = RefusalOfWrongType(Get(field, &IField::getValueType));
             break;
         }
         if (Get(given, &IParameterValues::get_Count) == before) {

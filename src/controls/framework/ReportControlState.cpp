@@ -69,18 +69,12 @@ void ISorvaneReportServerControlImpl::endRequest() {
     getReportAgent().clearRequestCache();
 }
 
-ISorvaneServerControlImpl::Resume ISorvaneReportServerControlImpl::setAsideRequest() {
-    Resume agent = getReportAgent().setAside();
-    Resume control = ISorvaneServerControlImpl::setAsideRequest();
-    Resume mine = KeepAside(
-        [agent = std::move(agent), control = std::move(control)] {
-            agent();
-            control();
-        },
-        static_cast<ReportServerControlFields&>(*this));
+void ISorvaneReportServerControlImpl::setAsideRequest(SetAside& aside) {
+    ISorvaneServerControlImpl::setAsideRequest(aside);
+    aside.keep(static_cast<ReportServerControlFields&>(*this));
     // What the other request's page queues, it takes for itself.
-    if (propertyTable_) propertyTable_ = Get(propertyTable_.get(), &IPropertyBag::Clone, false);
-    return mine;
+    if (propertyTable_) aside.replace(propertyTable_, Bag(Get(propertyTable_.get(), &IPropertyBag::Clone, false)));
+    getReportAgent().setAside(aside);
 }
 
 void ISorvaneReportServerControlImpl::clearRequestFlags() {

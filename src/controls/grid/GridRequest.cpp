@@ -115,8 +115,9 @@ void ISorvaneReportGridViewerImpl::endRequest() {
     pageSize_ = kPageSizeAfterRequest;
 }
 
-ISorvaneServerControlImpl::Resume ISorvaneReportGridViewerImpl::setAsideRequest() {
-    return KeepAside(ISorvaneReportViewerBaseImpl::setAsideRequest(), static_cast<ReportGridViewerFields&>(*this));
+void ISorvaneReportGridViewerImpl::setAsideRequest(SetAside& aside) {
+    ISorvaneReportViewerBaseImpl::setAsideRequest(aside);
+    aside.keep(static_cast<ReportGridViewerFields&>(*this));
 }
 
 }  // namespace orvelline

@@ -49,7 +49,7 @@ protected:
     Bag saveViewState() override;
     void render(IHtmlTextWriter& writer) override;
     void endRequest() override;
-    Resume setAsideRequest() override;
+    void setAsideRequest(SetAside& aside) override;
     // A grid shows its document and no other report, so a posted navigation is undone.
     bool navigateToBookmark(StringView, StringView, StringView) override { return true; }
 

@@ -58,7 +58,7 @@ protected:
     void endRequest() override;
     void abandonRequest() override;
     void clearRequestFlags() override;
-    Resume setAsideRequest() override;
+    void setAsideRequest(SetAside& aside) override;
 
     void refreshInternal() override;
     void createToolbar() override;

@@ -2,13 +2,12 @@
 #include "controls/interactive/ISorvaneReportInteractiveViewerImpl.h"
 #include "support/Escape.h"
 #include "support/Saturate.h"
+#include "support/WebFiles.h"
 #include "support/WriteHtml.h"
 
 namespace orvelline {
 
 namespace {
-
-constexpr StringView kScriptFolder = u"/sorvanereportviewers/js/";
 
 constexpr int32_t kHeaderRowHeight = 50;
 constexpr int32_t kWizardRowHeight = 200;
@@ -68,10 +67,12 @@ void ISorvaneReportInteractiveViewerImpl::render(IHtmlTextWriter& writer) {
 void ISorvaneReportInteractiveViewerImpl::renderIncludes(IHtmlTextWriter& writer) const {
     WideStringBuilder html;
     // The frame's toolbars and the wizard's share one script and one style sheet.
-    html << styleSheetLink() << u"<link rel=\"stylesheet\" href=\"/sorvanereportviewers/css/toolbar.css\">\r\n";
-    for (const StringView script : {u"encode.js", u"toolbar.js", u"search.js", u"fw_menu.js"}) {
-        html << u"<script language=\"JavaScript\" src=\"" << kScriptFolder << script << u"\"></script>\r\n";
-    }
+    html << styleSheetLink() << u"<link rel=\"stylesheet\" href=\"" << StyleSheetPath(kToolbarStyleSheet) << u"\">\r\n";
+    const auto writeScript = [&](StringView file) {
+        html << u"<script language=\"JavaScript\" src=\"" << ScriptPath(file) << u"\"></script>\r\n";
+    };
+    for (const StringView file : kToolbarScripts) writeScript(file);
+    for (const StringView file : {u"search.js", u"fw_menu.js"}) writeScript(file);
     WriteHtml(writer, html);
 }
 

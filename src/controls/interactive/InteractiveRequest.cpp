@@ -14,17 +14,6 @@ using Wizard = IBooleanSearchControl;
 constexpr StringView kWizardShownKey = u"ShowBooleanSearch";
 constexpr StringView kWizardStateKey = u"BooleanSearch";
 
-// A wizard as the page made it and as the last request left it: what a request of its own would begin from.
-ComPtr<Wizard> CopyOf(Wizard& wizard) {
-    const auto copy = Create(coclass::BooleanSearchControl);
-    Call(copy, &Wizard::put_ReportDocument, Get(wizard, &Wizard::get_ReportDocument));
-    Call(copy, &Wizard::put_ResultPageSize, Get(wizard, &Wizard::get_ResultPageSize));
-    Call(copy, &Wizard::put_EnableFormulaBuildPage, Get(wizard, &Wizard::get_EnableFormulaBuildPage));
-    Call(copy, &Wizard::put_EnableSelectFieldsPage, Get(wizard, &Wizard::get_EnableSelectFieldsPage));
-    Call(copy, &Wizard::LoadViewState, Get(wizard, &Wizard::SaveViewState));
-    return copy;
-}
-
 }  // namespace
 
 void ISorvaneReportInteractiveViewerImpl::initReportAgent() {
@@ -174,11 +163,10 @@ void ISorvaneReportInteractiveViewerImpl::clearRequestFlags() {
 }
 
 // The other request drives a copy of the wizard, so that this one's search and its prepared results stay as they are.
-ISorvaneServerControlImpl::Resume ISorvaneReportInteractiveViewerImpl::setAsideRequest() {
-    ComPtr<Wizard> copy = wizard_ ? CopyOf(*wizard_) : nullptr;
-    Resume mine = KeepAside(ISorvaneReportViewerImpl::setAsideRequest(), static_cast<InteractiveViewerFields&>(*this));
-    wizard_ = std::move(copy);
-    return mine;
+void ISorvaneReportInteractiveViewerImpl::setAsideRequest(SetAside& aside) {
+    ISorvaneReportViewerImpl::setAsideRequest(aside);
+    aside.keep(static_cast<InteractiveViewerFields&>(*this));
+    if (wizard_) aside.replace(wizard_, Get(Query<IBooleanSearchCopy>(wizard_), &IBooleanSearchCopy::Copy));
 }
 
 bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {

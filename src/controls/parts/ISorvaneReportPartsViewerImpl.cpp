@@ -127,8 +127,9 @@ void ISorvaneReportPartsViewerImpl::render(IHtmlTextWriter& writer) {
     if (isHtml) WriteHtml(writer, u"</div>\r\n");
 }
 
-ISorvaneServerControlImpl::Resume ISorvaneReportPartsViewerImpl::setAsideRequest() {
-    return KeepAside(ISorvaneReportViewerBaseImpl::setAsideRequest(), static_cast<ReportPartsViewerFields&>(*this));
+void ISorvaneReportPartsViewerImpl::setAsideRequest(SetAside& aside) {
+    ISorvaneReportViewerBaseImpl::setAsideRequest(aside);
+    aside.keep(static_cast<ReportPartsViewerFields&>(*this));
 }
 
 void ISorvaneReportPartsViewerImpl::clearRequestFlags() {

@@ -31,7 +31,7 @@ protected:
     Bag saveViewState() override;
     void render(IHtmlTextWriter& writer) override;
     void clearRequestFlags() override;
-    Resume setAsideRequest() override;
+    void setAsideRequest(SetAside& aside) override;
     bool navigateToBookmark(StringView uri, StringView dataContext, StringView objectName) override;
 
     // E_INVALIDARG for a value that is neither an object nor empty.

@@ -3,6 +3,7 @@
 #include "support/Boundary.h"
 #include "support/ComCall.h"
 #include "support/Escape.h"
+#include "support/WebFiles.h"
 
 namespace orvelline {
 
@@ -48,8 +49,8 @@ ToolbarBuilder ISorvaneReportViewerBaseImpl::newToolbarBuilder() const {
 }
 
 String ISorvaneReportViewerBaseImpl::styleSheetLink() const {
-    return u"<link rel=stylesheet type=\"text/css\" href=\"/sorvanereportviewers/css/" +
-           Attribute(styleSheetFileName_) + u"\">\r\n";
+    return u"<link rel=stylesheet type=\"text/css\" href=\"" + Attribute(StyleSheetPath(styleSheetFileName_)) +
+           u"\">\r\n";
 }
 
 }  // namespace orvelline

@@ -67,7 +67,7 @@ protected:
     void render(IHtmlTextWriter& writer) override;
     void writeContainerEnd(IHtmlTextWriter& writer, DeviceAdaptor& adaptor) override;
     void endRequest() override;
-    Resume setAsideRequest() override;
+    void setAsideRequest(SetAside& aside) override;
     void refreshInternal() override;
     bool navigateToBookmark(StringView reportUri, StringView dataContext, StringView objectName) override;
 

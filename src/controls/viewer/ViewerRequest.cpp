@@ -76,11 +76,11 @@ void ISorvaneReportViewerImpl::endRequest() {
     viewList_.clear();
 }
 
-ISorvaneServerControlImpl::Resume ISorvaneReportViewerImpl::setAsideRequest() {
-    Resume resume = KeepAside(ISorvaneReportViewerBaseImpl::setAsideRequest(), static_cast<ReportViewerFields&>(*this));
+void ISorvaneReportViewerImpl::setAsideRequest(SetAside& aside) {
+    ISorvaneReportViewerBaseImpl::setAsideRequest(aside);
+    aside.keep(static_cast<ReportViewerFields&>(*this));
     // A toolbar is filled in place when it is built, and the one on show is this request's.
-    toolbar_ = nullptr;
-    return resume;
+    aside.replace(toolbar_, nullptr);
 }
 
 void ISorvaneReportViewerImpl::refreshInternal() {

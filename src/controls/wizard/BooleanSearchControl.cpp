@@ -146,6 +146,19 @@ HRESULT COMCALL BooleanSearchControl::SaveViewState(IPropertyBag** state) noexce
     });
 }
 
+// The copy shares the document and what else no request changes. A request changes the lists of fields in place, so
+// the copy has lists of its own.
+HRESULT COMCALL BooleanSearchControl::Copy(IBooleanSearchControl** copy) noexcept {
+    return Answer(copy, [&] {
+        const auto made = Make<BooleanSearchControl>();
+        static_cast<BooleanSearchFields&>(*made) = *this;
+        for (ComPtr<IStrings>* names : {&made->showFields_, &made->pendingFields_}) {
+            if (*names) *names = Get(*names, &IStrings::Clone, true);
+        }
+        return ComPtr<IBooleanSearchControl>(made.get());
+    });
+}
+
 HRESULT COMCALL BooleanSearchControl::OnLeaving() noexcept {
     commandPrefix_.clear();
     commandSuffix_.clear();

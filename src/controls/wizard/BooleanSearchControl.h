@@ -22,7 +22,54 @@ enum class WizardPage : int32_t {
     Results = 2,
 };
 
-class BooleanSearchControl final : public Implements<EventSource, IBooleanSearchControl, ISupportErrorInfo> {
+// All that the wizard holds, which its copy takes whole.
+struct BooleanSearchFields {
+    // What PreRender makes for Render.
+    struct Prepared {
+        ComPtr<IFields> availableFields;
+        ComPtr<IFields> unselectedFields;
+        // Null unless a search found rows.
+        ComPtr<IGridContent> results;
+        ComPtr<IToolbar> tabToolbar;
+        ComPtr<IToolbar> closeToolbar;
+    };
+
+    // Set by the page script.
+    ComPtr<IReportDocument> document_;
+    int32_t resultPageSize_ = 10;
+    VARIANT_BOOL enableSelectFieldsPage_ = VARIANT_TRUE;
+    VARIANT_BOOL enableFormulaBuildPage_ = VARIANT_TRUE;
+    // These wait for UpdateViewState, so that they win over the view state.
+    std::optional<String> pendingFormula_;
+    ComPtr<IStrings> pendingFields_;
+
+    // Kept in the view state.
+    String formula_;
+    ComPtr<IStrings> showFields_;
+    WizardPage page_ = WizardPage::SelectFields;
+    int32_t batchNumber_ = 0;
+    bool isFreeForm_ = false;
+
+    // Set by the host.
+    ComPtr<IRenderDevice> device_;
+    LCID locale_ = LOCALE_USER_DEFAULT;
+    String controlName_;
+    String commandPrefix_;
+    String commandSuffix_;
+    int32_t menuNumber_ = 0;
+    bool isResultsExport_ = false;
+    bool isFirstPageHit_ = true;
+
+    // The user asked to leave free form. If it is shown all the same, the formula did not fit the table.
+    bool isFilterMismatch_ = false;
+    Prepared prepared_;
+    String initializationScript_;
+    String endOfPageScript_;
+};
+
+class BooleanSearchControl final
+    : public Implements<EventSource, IBooleanSearchControl, ISupportErrorInfo, IBooleanSearchCopy>,
+      private BooleanSearchFields {
 public:
     const DispatchTable& dispatchTable() const override;
     HRESULT COMCALL InterfaceSupportsErrorInfo(const GUID& id) noexcept override;
@@ -65,17 +112,9 @@ public:
     HRESULT COMCALL UpdateViewState() noexcept override;
     HRESULT COMCALL OnLeaving() noexcept override;
 
-private:
-    // What PreRender makes for Render.
-    struct Prepared {
-        ComPtr<IFields> availableFields;
-        ComPtr<IFields> unselectedFields;
-        // Null unless a search found rows.
-        ComPtr<IGridContent> results;
-        ComPtr<IToolbar> tabToolbar;
-        ComPtr<IToolbar> closeToolbar;
-    };
+    HRESULT COMCALL Copy(IBooleanSearchControl** copy) noexcept override;
 
+private:
     // What stands around a command to make a statement of it, in which the command is a string literal.
     struct ScriptLink {
         String prefix;
@@ -132,38 +171,6 @@ private:
     ScriptLink scriptLink() const;
 
     ConnectionPoint& events_ = addConnectionPoint(IBooleanSearchControlEvents::iid);
-
-    // Set by the page script.
-    ComPtr<IReportDocument> document_;
-    int32_t resultPageSize_ = 10;
-    VARIANT_BOOL enableSelectFieldsPage_ = VARIANT_TRUE;
-    VARIANT_BOOL enableFormulaBuildPage_ = VARIANT_TRUE;
-    // These wait for UpdateViewState, so that they win over the view state.
-    std::optional<String> pendingFormula_;
-    ComPtr<IStrings> pendingFields_;
-
-    // Kept in the view state.
-    String formula_;
-    ComPtr<IStrings> showFields_;
-    WizardPage page_ = WizardPage::SelectFields;
-    int32_t batchNumber_ = 0;
-    bool isFreeForm_ = false;
-
-    // Set by the host.
-    ComPtr<IRenderDevice> device_;
-    LCID locale_ = LOCALE_USER_DEFAULT;
-    String controlName_;
-    String commandPrefix_;
-    String commandSuffix_;
-    int32_t menuNumber_ = 0;
-    bool isResultsExport_ = false;
-    bool isFirstPageHit_ = true;
-
-    // The user asked to leave free form. If it is shown all the same, the formula did not fit the table.
-    bool isFilterMismatch_ = false;
-    Prepared prepared_;
-    String initializationScript_;
-    String endOfPageScript_;
 };
 
 }  // namespace orvelline

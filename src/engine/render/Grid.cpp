@@ -256,7 +256,7 @@ private:
 
         // An exported table names no charset.
         if (out.phone() != Phone::Wml) out.html.setDialect(Markup::Dialect::AsciiHtml);
-        out.frame(hasToolbar ? kToolbarScript : u"", hasToolbar ? kToolbarStyle : u"", [&] {
+        out.frame(hasToolbar ? ToolbarScript() : u"", hasToolbar ? ToolbarStyle() : u"", [&] {
             if (out.phone() != Phone::None) return WriteForPhone(out, *grid, top.get(), bottom.get());
             out.html << u"<div";
             out.writeOuterClass(u"srgrid");

@@ -17,7 +17,7 @@ private:
         const ComPtr<IToolbar> toolbar = Query<IToolbar>(item);
         const bool isFramed = look == ToolbarLook::Inset;
         if (toolbar) {
-            out.frame(isFramed ? u"" : kToolbarScript, isFramed ? u"" : kToolbarStyle,
+            out.frame(isFramed ? u"" : ToolbarScript(), isFramed ? u"" : ToolbarStyle(),
                       [&] { WriteToolbar(out, *toolbar, look); });
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/DialogTexts.h"
 #include "engine/render/PhoneWriter.h"
+#include "engine/render/WebFiles.h"
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/ResourceStrings.h"
@@ -10,11 +11,23 @@
 
 namespace orvelline::engine {
 
-// The client code of the boxes, and the toolbars' rules.
-constexpr StringView kToolbarScript =
-    u"<script src=\"/sorvanereportviewers/js/encode.js\"></script>\n"
-    u"<script src=\"/sorvanereportviewers/js/toolbar.js\"></script>\n";
-constexpr StringView kToolbarStyle = u"<link rel=\"stylesheet\" href=\"/sorvanereportviewers/css/toolbar.css\">\n";
+StringView ToolbarScript() {
+    static const String links = [] {
+        Markup html;
+        for (const StringView file : kToolbarScripts) WriteScriptLink(html, file);
+        return String(html.text());
+    }();
+    return links;
+}
+
+StringView ToolbarStyle() {
+    static const String link = [] {
+        Markup html;
+        WriteStyleSheetLink(html, kToolbarStyleSheet);
+        return String(html.text());
+    }();
+    return link;
+}
 
 namespace {
 

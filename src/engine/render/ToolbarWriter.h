@@ -7,8 +7,8 @@
 namespace orvelline::engine {
 
 // What every toolbar needs once in its document, as whole elements: its script, and its style sheet.
-extern const StringView kToolbarScript;
-extern const StringView kToolbarStyle;
+StringView ToolbarScript();
+StringView ToolbarStyle();
 
 enum class ToolbarLook {
     Band,   // the page viewer's: it brings its own background, and its combo boxes are list boxes

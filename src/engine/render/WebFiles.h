@@ -2,18 +2,18 @@
 #pragma once
 
 #include "engine/render/Markup.h"
+#include "support/WebFiles.h"
 
 namespace orvelline::engine {
 
 inline constexpr StringView kDefaultStyleSheet = u"default.css";
 
 inline void WriteStyleSheetLink(Markup& html, StringView file) {
-    html << u"<link rel=\"stylesheet\" type=\"text/css\" href=\"/sorvanereportviewers/css/" << Escaped(file)
-         << u"\">\n";
+    html << u"<link rel=\"stylesheet\" type=\"text/css\" href=\"" << Escaped(StyleSheetPath(file)) << u"\">\n";
 }
 
 inline void WriteScriptLink(Markup& html, StringView file) {
-    html << u"<script src=\"/sorvanereportviewers/js/" << Escaped(file) << u"\"></script>\n";
+    html << u"<script src=\"" << Escaped(ScriptPath(file)) << u"\"></script>\n";
 }
 
 }  // namespace orvelline::engine

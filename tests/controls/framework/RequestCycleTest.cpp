@@ -134,16 +134,28 @@ TEST(RequestCycle, RefusesBadArgumentsAndEarlyQuestions) {
 }
 
 // A script may put an object of any kind where a collection belongs: the control takes it, and refuses it when it is
-// read, while the report goes on as though the page had given none.
+// read, while the report goes on as though the page had given none, and so asks for what it lacks.
 TEST(RequestCycle, TakesACollectionOfAnotherKindAsNone) {
-    for (const String property : {u"DatabaseLogOnInfos", u"ParameterFields"}) {
+    const PayrollPassword password;
+    const struct {
+        const char16_t* property;
+        const char16_t* report;
+        const char* prompt;
+    } cases[] = {
+        {u"DatabaseLogOnInfos", u"payroll", "Password-HR01Payroll"},
+        {u"ParameterFields", u"orders", "promptex-Regions0"},
+    };
+    for (const auto& [property, report, prompt] : cases) {
         const auto control = Create(coclass::SorvaneReportServerControl);
-        SetReport(*control, u"orders");
-        Call(control, &I::put_EnableParameterPrompt, true);
+        SetReport(*control, report);
+        // The plain control shows the one prompt that it is let show.
+        const bool isLogon = ViewOf(property) == u"DatabaseLogOnInfos";
+        Call(control, &I::put_EnableLogonPrompt, isLogon);
+        Call(control, &I::put_EnableParameterPrompt, !isLogon);
         Invoke(*control, property, Create(coclass::ConnectionInfo));
         const Exchange exchange;
         EXPECT_EQ(Process(*control, exchange), S_OK) << ToUtf8(property);
-        EXPECT_THAT(exchange.body(), HasSubstr("promptex-Regions0"));
+        EXPECT_THAT(exchange.body(), HasSubstr(prompt));
         Invoke(*control, property, Create(coclass::ExportOptions));
         EXPECT_EQ(FailureOf([&] { Invoke(*control, property); }).hr, E_NOINTERFACE) << ToUtf8(property);
     }

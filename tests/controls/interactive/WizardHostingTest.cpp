@@ -152,5 +152,26 @@ TEST_F(WizardHosting, AnExportLeavesThePagesSettingsAsTheyWere) {
     expectUntouched(failing);
 }
 
+// A wizard of another maker cannot copy itself, so no request can run inside one that drives it: the sink's request
+// fails, and the running one goes on as it would have.
+TEST_F(WizardHosting, ARequestInsideAnotherFailsWhenTheWizardCannotCopyItself) {
+    Visit alone = open();
+    const std::string expected = ComparablePage(alone.post("tb=next").post("tb=next").body());
+    bool armed = false;
+    HRESULT inner = S_OK;
+    std::optional<Connection> listening;
+    Visit visit = open([&](Viewer& viewer) {
+        listening.emplace(&viewer, ISorvaneReportViewerEvents::iid, [&, viewer = &viewer](DISPID, DispatchCall&) {
+            if (!std::exchange(armed, false)) return;
+            const Exchange again;
+            inner = viewer->ProcessHttpRequest(again.request(), again.response(), again.sessionArgument());
+        });
+    });
+    armed = true;
+    visit.post("tb=next");
+    EXPECT_EQ(inner, E_NOINTERFACE);
+    EXPECT_EQ(ComparablePage(visit.post("tb=next").body()), expected);
+}
+
 }  // namespace
 }  // namespace orvelline::test

@@ -1,18 +1,9 @@
+// The parts viewer pages through parts, prompts, keeps its place and its settings, and serves phones.
 #include <cstring>
-#include <regex>
 
-#include "contracts/PartsViewer.h"
-#include "contracts/ReportPartsDefinition.h"
-#include "contracts/ReportViewer.h"
-#include "contracts/SmartTagInfoParser.h"
-#include "controls/agents/ReportPartIDList.h"
+#include "PartsVisit.h"
 #include "controls/agents/ReportPartsAgent.h"
 #include "controls/framework/ViewStateCodec.h"
-#include "controls/parts/PartLookup.h"
-#include "harness/Expect.h"
-#include "harness/Servers.h"
-#include "harness/Visit.h"
-#include "support/StringHelpers.h"
 
 namespace orvelline::test {
 namespace {
@@ -20,95 +11,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
-using Viewer = ISorvaneReportPartsViewer;
-using Definition = ISorvaneReportPartsDefinition;
-using Parser = ISorvaneReportSmartTagInfoParser;
-using Script = std::function<void(Viewer&)>;
-
-constexpr char kWmlPhone[] = "UP.Browser/4.1";
-
-struct Node {
-    String name;
-    std::vector<Node> below = {};
-};
-
-ComPtr<ISorvaneReportPartNodes> MakeNodes(const std::vector<Node>& level) {
-    auto nodes = Create(coclass::SorvaneReportPartNodes);
-    for (const Node& each : level) {
-        const auto node = Create(coclass::SorvaneReportPartNode);
-        Call(node, &ISorvaneReportPartNode::put_Name, each.name);
-        Call(node, &ISorvaneReportPartNode::put_DrillDownPath, MakeNodes(each.below));
-        Call(nodes, &ISorvaneReportPartNodes::Add, node);
-    }
-    return nodes;
-}
-
-ComPtr<Definition> Define(const std::vector<Node>& level, StringView dataContext = {}) {
-    auto definition = Create(coclass::SorvaneReportPartsDefinition);
-    Call(definition, &Definition::put_ReportPartNodes, MakeNodes(level));
-    Call(definition, &Definition::put_DataContext, dataContext);
-    return definition;
-}
-
-// The cells of a row joined by ",", the rows by ";".
-std::string Rows(const Visit& visit) {
-    EXPECT_EQ(visit.result(), S_OK) << visit.error();
-    static const std::regex kCell("<t[dh] [^>]*>(?:<a [^>]*>)?([^<]*)(?:</a>)?</t[dh]>(</tr>)?");
-    std::string rows;
-    for (std::sregex_iterator cell(visit.body().begin(), visit.body().end(), kCell), end; cell != end; ++cell) {
-        rows += cell->str(1) + ((*cell)[2].matched ? ";" : ",");
-    }
-    return rows;
-}
-
-std::string BarArgument(const Visit& visit) {
-    std::smatch found;
-    EXPECT_TRUE(std::regex_search(visit.body(), found, std::regex("coord=\\d+-\\d+")));
-    return found.str() + "&name=Bars&brch=";
-}
-
-Script Flag(HRESULT (COMCALL Viewer::*put)(VARIANT_BOOL) noexcept, bool value = true) {
-    return [=](Viewer& viewer) { Call(viewer, put, value); };
-}
-
-class PartsViewer : public testing::Test {
-protected:
-    PartsViewer() {
-        folder_.write(u"shop.csv", "Land,Town,Item,Count\nA,x,i0,1\nA,x,i1,2\nA,y,i2,3\nB,z,i3,4\nC,<$&>,i4,5\n");
-        folder_.write(u"list.json", R"({"title": "List", "table": "T", "data": "shop.csv",
-            "fields": [{"name": "Item", "type": "text"}]})");
-        folder_.write(u"locked.json", R"({"title": "Locked", "table": "T", "data": "shop.csv",
-            "fields": [{"name": "Item", "type": "text"}, {"name": "Count", "type": "number"}],
-            "connections": [{"server": "S", "database": "D", "user": "ann", "passwordSetting": "ShopPassword"}],
-            "parameters": [{"name": "Least", "type": "number"}], "filter": "{T.Count} >= {?Least}"})");
-        folder_.write(u"shop.json", R"({"title": "Shop", "table": "T", "data": "shop.csv",
-            "fields": [{"name": "Land", "type": "text"}, {"name": "Town", "type": "text"},
-                       {"name": "Item", "type": "text"}, {"name": "Count", "type": "number"}],
-            "groups": ["Land", "Town"], "totals": ["Count"], "defaultParts": {"objects": ["Item"], "context": "/A"},
-            "links": [{"text": "List", "report": "list", "object": "Item"}],
-            "chart": {"name": "Bars", "title": "Counts", "value": "Count"},
-            "crosstab": {"name": "Grid", "title": "Both", "rows": "Land", "columns": "Town", "value": "Count"}})");
-    }
-
-    // Two rows a page.
-    static Visit Open(const ComPtr<Definition>& parts, const Script& script = {}, Asking asking = {}) {
-        const auto page = [=](Viewer& viewer) {
-            SetReport(viewer, u"shop");
-            Call(viewer, &Viewer::put_ReportParts, parts);
-            Call(viewer, &Viewer::put_RecordNumber, 2);
-            if (script) script(viewer);
-        };
-        return Visit(coclass::SorvaneReportPartsViewer, page, std::move(asking));
-    }
-
-    const ComPtr<Definition> items_ = Define({{u"Item"}});
-    const std::vector<Node> towns_ = {{u"Town", {{u"Item"}}}, {u"CountTotal"}};
-    const ComPtr<Definition> tree_ = Define({{u"Land", towns_}, {u"Bars", towns_}});
-
-private:
-    ScratchFolder folder_;
-    ScopedSetting reports_{u"ReportDirectory", folder_.path()};
-};
 
 TEST_F(PartsViewer, PagesAcrossGroupsAndStopsAtBothEnds) {
     Visit visit = Open(items_);
@@ -155,31 +57,6 @@ TEST_F(PartsViewer, PromptsInPlaceOfThePartsAndThenPages) {
     EXPECT_EQ(Rows(visit.post("pnav=next")), "i3;i4;");
 }
 
-TEST_F(PartsViewer, ThePageMovesItForOneRequestAndLearnsWhereItIsWhileItIsWritten) {
-    Script once;
-    std::string place;
-    Visit visit = Open(items_, [&](Viewer& viewer) {
-        Listen(viewer, ISorvaneReportPartsViewerEvents::iid, [&](DISPID event, DispatchCall& call) {
-            if (event != static_cast<DISPID>(ViewerEvent::BeforeRenderViewItem)) return;
-            place = ToUtf8(call.value(0).toString()) + (Get(viewer, &Viewer::get_IsFirstPage) ? " first" : "") +
-                    (Get(viewer, &Viewer::get_IsLastPage) ? " last" : "");
-        });
-        if (once) once(viewer);
-    });
-    const std::tuple<Script, const char*, const char*> steps[] = {
-        {&Viewer::NextPage, "i2;i3;", "ReportParts"},
-        {nullptr, "i2;i3;", "ReportParts"},
-        {&Viewer::NextPage, "i4;", "ReportParts last"},
-        {&Viewer::PrevPage, "i2;i3;", "ReportParts"},
-        {[](Viewer& viewer) { Call(viewer, &Viewer::NavigateTo, u"/A", u"Count"); }, "1;2;", "ReportParts first"},
-    };
-    for (const auto& [script, rows, where] : steps) {
-        once = script;
-        EXPECT_EQ(Rows(visit.post("")), rows);
-        EXPECT_EQ(place, where);
-    }
-}
-
 TEST_F(PartsViewer, ThePartsAndTheDataContextDecideWhatARowIs) {
     const std::pair<ComPtr<Definition>, const char*> cases[] = {
         {Define({{u"count"}, {u"LAND"}}, u"0-1-*"), "3,A;"},
@@ -216,52 +93,6 @@ TEST_F(PartsViewer, FollowsItsDisplaySettings) {
     EXPECT_THAT(Open(parts, Flag(&Viewer::put_IsDisplayTitle)).body(), HasSubstr(">Theirs<"));
     EXPECT_THAT(Open(parts, [](Viewer& viewer) { Call(viewer, &Viewer::put_ReportTitle, u"<Own>"); }).body(),
                 HasSubstr(">&lt;Own&gt;<"));
-}
-
-TEST_F(PartsViewer, DrillsFromTheFirstPageAndRemembersWhereItIs) {
-    Visit visit = Open(tree_);
-    const std::string bar = BarArgument(visit);
-    EXPECT_EQ(Rows(visit.post("coord=7&name=Bars&brch=")), "A;B;");
-    EXPECT_EQ(Rows(visit.post("pnav=next")), "C;");
-    EXPECT_EQ(Rows(visit.post(bar)), "x,3;y,3;");
-    EXPECT_EQ(Rows(visit.post("name=Town&brch=%2FA%2Fy")), "i2;");
-    EXPECT_EQ(Rows(visit.post("")), "i2;");
-    EXPECT_EQ(Rows(visit.post("name=Land&brch=1&nextpart=Count;;Item")), "4,i3;");
-    EXPECT_EQ(Rows(visit.post("name=Item&brch=1&nextpart=Count")), "i3;");
-    EXPECT_EQ(Rows(visit.post("navbookmark=%252FA&name=Item;Count")), "i0,1;i1,2;");
-    EXPECT_EQ(Rows(visit.post("name=Land")), "x,3;y,3;");
-    EXPECT_EQ(Rows(Open(Define({})).post("name=&brch=1&nextpart=Count")), "4;");
-}
-
-TEST_F(PartsViewer, ASinkSeesEachDrillAndMayRefuseOrChangeIt) {
-    std::string heard;
-    bool refuses = true;
-    const auto sink = [&](DISPID event, DispatchCall& call) {
-        if (event != 1 && event != static_cast<DISPID>(ViewerEvent::ReportPartBookmarkNavigation)) return;
-        heard.clear();
-        for (size_t index = 0; index < 5; ++index) heard += ToUtf8(call.value(index).toString()) + "|";
-        if (event == 1) Call(Query<IReportPartIDs>(call.value(5).object()), &IReportPartIDs::Insert, 0, nullptr);
-        call.giveBack(6, refuses);
-    };
-    Visit visit = Open(tree_, [&](Viewer& viewer) { Listen(viewer, ISorvaneReportPartsViewerEvents::iid, sink); });
-    const std::string bar = BarArgument(visit);
-    visit.post("pnav=next");
-
-    const std::pair<std::string, const char*> cases[] = {
-        {"name=Land&brch=0", "-1|0||0-*|Land|"},
-        {"name=Land&brch=0&gnpath=%2FA", "-1|0||/A|Land|"},
-        {bar, "1|0|A|/A|Bars|"},
-        {"navbookmark=1&name=Item", "|Item|1|0|-1|"},
-    };
-    for (const auto& [argument, event] : cases) {
-        EXPECT_EQ(Rows(visit.post(argument)), "C;");
-        EXPECT_EQ(heard, event);
-    }
-    EXPECT_EQ(Rows(visit.post("navbookmark=&name=Item&uri=list")), "C;");
-    EXPECT_EQ(Rows(visit.post("pnav=prev")), "A;B;");
-    refuses = false;
-    EXPECT_EQ(Rows(visit.post("name=Land&brch=1")), "z,4;");
-    EXPECT_EQ(Rows(visit.post("navbookmark=&name=Item&uri=list").post("pnav=next")), "i2;i3;");
 }
 
 TEST_F(PartsViewer, APhoneGetsEscapedLinesAndMessagesForWhatItCannotShow) {
@@ -313,19 +144,6 @@ TEST_F(PartsViewer, ShowsNothingWithoutAReportAndAllWithAHugeRecordNumber) {
     EXPECT_EQ(position.getString(u"DownBookmark"), StringView(u"0-4294967293"));
 }
 
-TEST_F(PartsViewer, TheSourceReadsABookmarkInEitherForm) {
-    ReportPartsAgent agent;
-    agent.setReportSource(u"shop");
-    const auto request = Query<IReportPartRequestContext>(agent.getRequestContext());
-    const auto paging = Get(request, &IReportPartRequestContext::getPaging);
-    Call(request, &IReportPartRequestContext::putReportPartIDs, MakeReportPartIDs({{u"Item", u"/A/*"}}));
-    for (const StringView bookmark : {u"0-0-1", u"/A/x/1", u"/A/1"}) {
-        Call(paging, &IReportPartPaging::putBookmark, bookmark);
-        const Variant page = Get(agent.getReportSource(), &IReportSource::getReportPartsContent, request);
-        EXPECT_EQ(Get(Query<IPageInstance>(page.object()), &IPageInstance::getPageNumber), 3);
-    }
-}
-
 TEST(PartsAgent, RefusesAForeignStateOrContextAndARenderWithoutADevice) {
     ReportPartsAgent agent;
     PageHtmlParts parts;
@@ -333,20 +151,6 @@ TEST(PartsAgent, RefusesAForeignStateOrContextAndARenderWithoutADevice) {
     EXPECT_EQ(FailureOf([&] { agent.setRequestContext(Bag::New().get()); }).hr, E_NOINTERFACE);
     EXPECT_TRUE(agent.isFirstPage());
     EXPECT_EQ(FailureOf([&] { agent.renderReportParts({}, {}, parts); }).hr, E_POINTER);
-}
-
-TEST(PartsAgent, PutsARecordIntoEachFormOfDataContext) {
-    const std::pair<StringView, StringView> cases[] = {
-        {u"/USA/*", u"/USA/20"}, {u"/USA/CA", u"/USA/CA/20"}, {u"3", u"3-20"}, {u"3-", u"3-20"}, {u"/", u"/-20"}};
-    for (const auto& [context, bookmark] : cases) EXPECT_EQ(BookmarkInDataContext(context, 20), bookmark);
-}
-
-TEST(PartLookup, FindsTheWayUp) {
-    EXPECT_EQ(TrimPartIdentifier(u"0- 1-2-3"), u"0-1-*");
-    EXPECT_EQ(TrimPartIdentifier(u"0-1"), u"");
-    const auto definition = Define({{u"A", {{u"X"}, {u"B", {{u"X"}}}}}});
-    EXPECT_EQ(FindReportObjectByName(*definition, u"X"), u"B");
-    EXPECT_EQ(FindReportObjectByName(*definition, u"A"), u"");
 }
 
 }  // namespace

@@ -65,13 +65,7 @@ protected:
 // The frame's toolbars and the wizard's, four in all, share one encoder, one script and one style sheet.
 TEST_F(WizardSearch, LoadsTheToolbarsFilesOnceForThePage) {
     const Visit visit = OpenWizard(u"open");
-    const auto count = [&](const std::string& text) {
-        size_t found = 0;
-        for (size_t at = visit.body().find(text); at != std::string::npos; at = visit.body().find(text, at + 1)) {
-            ++found;
-        }
-        return found;
-    };
+    const auto count = [&](const std::string& text) { return CountOf(visit.body(), text); };
     EXPECT_EQ(count("srBoxText(this, 'searchtext')"), 2u);
     EXPECT_EQ(count(" class=\"srbar\""), 4u);
     for (const char* file : {"js/encode.js\"", "js/toolbar.js\"", "css/toolbar.css\""})

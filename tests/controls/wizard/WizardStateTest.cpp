@@ -3,6 +3,7 @@
 #include "contracts/ControlClasses.h"
 #include "contracts/ReportDocument.h"
 #include "harness/Expect.h"
+#include "harness/Invoke.h"
 #include "platform/ComObject.h"
 #include "support/Bag.h"
 #include "support/Boundary.h"
@@ -51,6 +52,35 @@ TEST_F(Wizard, RestoresItsStateButThePageScriptWins) {
     EXPECT_EQ(state().getLong(u"BatchNumber"), 3);
     EXPECT_TRUE(state().getBool(u"freeform"));
     EXPECT_FALSE(Get(wizard_, &I::get_IsFirstPageHit));
+}
+
+// A request that a sink starts inside another drives a copy, which holds all that the page and the requests gave the
+// wizard, and fields of its own, which a request changes in place.
+TEST_F(Wizard, CopiesItselfWholeWithFieldsOfItsOwn) {
+    post(u"tb=results&text=x&type=formula");
+    post(u"tb=navresults&text=2");
+    const auto fields = Create(coclass::Strings);
+    Call(fields, &IStrings::Add, u"N");
+    const std::pair<const char16_t*, Variant> settings[] = {
+        {u"Formula", u"{T.N} > 1"},  {u"EnableFormulaBuildPage", false},
+        {u"CommandPrefix", u"go('"}, {u"CommandSuffix", u"')"},
+        {u"ResultPageSize", 7},      {u"IsResultsExport", true},
+        {u"LocaleID", 1031},         {u"MenuNumber", 4},
+        {u"IsFirstPageHit", false},  {u"ControlName", u"Other"},
+    };
+    for (const auto& [name, value] : settings) test::Invoke(*wizard_, name, value);
+    Call(wizard_, &I::put_ShowFields, fields);
+    const auto copy = Get(Query<IBooleanSearchCopy>(wizard_), &IBooleanSearchCopy::Copy);
+    for (const auto& [name, value] : settings) {
+        EXPECT_EQ(test::Invoke(*copy, name).toString(), value.toString()) << ToUtf8(name);
+    }
+    EXPECT_EQ(Bag(Get(copy, &I::SaveViewState)).getLong(u"BatchNumber"), 2);
+
+    EXPECT_EQ(Get(Get(copy, &I::get_ShowFields), &IStrings::get_Item, 0), u"N");
+    for (const ComPtr<I>& each : {wizard_, copy}) Call(each, &I::UpdateViewState);
+    Call(copy, &I::HandleSorvaneEvent, u"tb=formulabuild&text=Id*$*Land&type=fields");
+    EXPECT_EQ(Get(Get(copy, &I::get_ShowFields), &IStrings::get_Count), 2);
+    EXPECT_EQ(Get(Get(wizard_, &I::get_ShowFields), &IStrings::get_Count), 1);
 }
 
 TEST_F(Wizard, OnlyADifferentFormulaReturnsToTheFirstBatch) {

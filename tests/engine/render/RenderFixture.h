@@ -34,11 +34,7 @@ inline std::string Render(const ComPtr<IReportRenderer>& renderer, const ComPtr<
     return ToUtf8(Get(renderer, &IReportRenderer::render, item));
 }
 
-inline size_t CountOf(const std::string& markup, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = markup.find(part); at != std::string::npos; at = markup.find(part, at + 1)) ++count;
-    return count;
-}
+using test::CountOf;
 
 // What the server would read from each event link, as "key=value|" in the order of the keys.
 inline std::vector<std::string> EventsIn(const std::string& markup) {
