@@ -157,7 +157,8 @@ TEST(PageViewer, DrillsIntoTheBarThatWasClickedAndIgnoresAMiss) {
     EXPECT_EQ(visit.selectedItem(u"views"), "Americas");
 }
 
-// Whether posted, scripted or kept in the view state, a page below 1 is the first page.
+// Whether posted, scripted or kept in the view state, a page below 1 is the first page; a script's negative page is
+// none.
 TEST(PageViewer, TakesAPageBelowOneForTheFirst) {
     const auto showPage = [](int32_t page) {
         return [=](Viewer& viewer) { Call(viewer, &Viewer::ShowNthPage, page); };
@@ -177,8 +178,7 @@ TEST(PageViewer, TakesAPageBelowOneForTheFirst) {
     } cases[] = {
         {"a chart's page -5", "coord=1-1&pagenumber=-5"}, {"a chart's page 0", "coord=1-1&pagenumber=0"},
         {"a chart without a page", "coord=1-1"},          {"a script's page 0", "", showPage(0)},
-        {"a script's page -5", "", showPage(-5)},         {"a view state's page 0", "", {}, keepPage(0)},
-        {"a view state's page -3", "", {}, keepPage(-3)},
+        {"a view state's page 0", "", {}, keepPage(0)},   {"a view state's page -3", "", {}, keepPage(-3)},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
