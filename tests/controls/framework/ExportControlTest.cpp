@@ -66,6 +66,21 @@ TEST(ExportControl, AsksAgainForARefusedAnswerAndKeepsTheOthers) {
     EXPECT_THAT(visit.body(), testing::AllOf(StartsWith("Order search"), Not(HasSubstr("srprompt")))) << visit.error();
 }
 
+// As a page script gives it, through the objects' names alone.
+TEST(ExportControl, ExportsThePagesThatThePageNames) {
+    const Visit visit(coclass::SorvaneReportExportControl, [](ISorvaneReportExportControl& control) {
+        const auto options = Create(coclass::ExportOptions);
+        Invoke(*options, u"FormatType", static_cast<int32_t>(ExportFormat::Text));
+        const auto range = Create(coclass::PDFExportFormatOptions);
+        Invoke(*Query<IDispatch>(range), u"FirstPage", 2);
+        Invoke(*Query<IDispatch>(range), u"LastPage", 3);
+        Invoke(*options, u"FormatOptions", Query<IDispatch>(range));
+        Call(control, &ISorvaneReportExportControl::put_ExportOptions, options);
+        SetReport(control, u"sales");
+    });
+    EXPECT_EQ(FindAll(visit, R"((Page \d+ of \d+))"), "Page 2 of 8 Page 3 of 8") << visit.error();
+}
+
 TEST(ExportControl, AFailureIsAnErrorPageAndNoDownload) {
     const std::function<void(ISorvaneReportExportControl&)> pages[] = {
         [](auto& control) { SetReport(control, u"sales"); },
