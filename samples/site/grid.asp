@@ -1,4 +1,24 @@
 <%@ Language=JScript %><%
+// The markup that the controls write for this visitor, told as they tell it: by the first product of the user agent
+// that names one, else by the first type of the Accept header that does; HTML for any other.
+function markupKind() {
+    var kinds = {"mozilla": "html", "epoch": "html", "jdk": "html", "up": "wml", "up.browser": "wml", "up.link": "wml",
+                 "nokia-mit-browser": "wml", "rainbow": "wml", "url": "chtml", "docomo": "chtml",
+                 "text/vnd.wap.wml": "wml", "text/html": "html", "text/*": "html", "*/*": "html"};
+    var kindOf = function (name) { return kinds.hasOwnProperty(name) ? kinds[name] : ""; };
+    var products = String(Request.ServerVariables("HTTP_USER_AGENT")).toLowerCase().split(" ");
+    for (var i = 0; i < products.length; i++) {
+        var kind = kindOf(products[i]) || kindOf(products[i].split("/")[0]);
+        if (kind) return kind;
+    }
+    var types = String(Request.ServerVariables("HTTP_ACCEPT")).toLowerCase().split(",");
+    for (var j = 0; j < types.length; j++) {
+        var accepted = kindOf(types[j].split(";")[0].replace(/^\s+|\s+$/g, ""));
+        if (accepted) return accepted;
+    }
+    return "html";
+}
+
 var report = Server.CreateObject("SorvaneReports.ReportDocument");
 report.Open("sales");
 
@@ -35,11 +55,19 @@ grid.Top = 12;
 grid.Width = 960;
 grid.GridToTreeRatio = 4;
 grid.IsBestFitGrid = false;
-// What the page sets beats the visitor's choice, so it chooses for the first request only: a browser posts the next
-// ones, and a phone follows links that name their control.
-var isFirstRequest = String(Request.ServerVariables("REQUEST_METHOD")) == "GET" &&
-    !/(^|&)SorvaneEventTarget=/i.test(String(Request.ServerVariables("QUERY_STRING")));
-if (isFirstRequest) grid.IsFlatView = true;
+// What the page sets beats the visitor's choice, so it chooses for a visitor who has none yet: a browser posts its
+// next requests, and a phone follows links that name the control and the state that the session keeps for it. A link
+// of a session that keeps none, as for a phone without its cookie, starts afresh too.
+var isGet = String(Request.ServerVariables("REQUEST_METHOD")) == "GET";
+var hasLink = Request.QueryString("SorvaneEventTarget").Count > 0;
+var history = Session(String(Request.ServerVariables("URL")) + grid.Name + "ViewState");
+if (isGet && (!hasLink || !history)) grid.IsFlatView = true;
+
+// A phone gets the frame of its own markup from the grid itself, and the rest this page around it.
+if (markupKind() != "html") {
+    grid.IsOwnPage = true;
+    grid.ProcessHttpRequest(Request, Response, Session);
+} else {
 %><html>
 <head>
 <meta charset="utf-8">
@@ -50,3 +78,4 @@ if (isFirstRequest) grid.IsFlatView = true;
 <% grid.ProcessHttpRequest(Request, Response, Session); %>
 </body>
 </html>
+<% } %>

@@ -16,8 +16,9 @@ enum class ExportFormat : int32_t {
     Text = 7,
 };
 
-/// The pages to export, counted from 1, both ends included. A number below 1 leaves its end open.
-struct IPageRangeOptions : Interface<"2972D819-180C-4B83-802F-9F30DE327E2D"_guid> {
+/// The pages to export, counted from 1, both ends included. A number below 1 leaves its end open. Dual, so that a page
+/// script can give the export control a range.
+struct IPageRangeOptions : Interface<"2972D819-180C-4B83-802F-9F30DE327E2D"_guid, IDispatch> {
     virtual HRESULT COMCALL getFirstPage(int32_t* page) noexcept = 0;
     virtual HRESULT COMCALL putFirstPage(int32_t page) noexcept = 0;
     virtual HRESULT COMCALL getLastPage(int32_t* page) noexcept = 0;

@@ -98,6 +98,7 @@ enum class StringId : uint16_t {
     LogonPromptNotSupported = 204,
     ParameterPromptNotSupported = 205,
     ImageNotSupported = 215,
+    StateLost = 216,  // a phone's link named a state that its session no longer holds
 
     // The grid viewer.
     ToggleFlatView = 206,

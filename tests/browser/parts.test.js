@@ -74,3 +74,12 @@ test('a smart tag gets its object as a clipboard fragment', async (t) => {
     const salaries = await ask({reportsource: 'payroll', name: 'Salary', databaselogoninfo: 'user-a.b=ann;password-a.b=sesame'});
     assert.equal(salaries.match(/<td /g).length, 10);
 });
+
+// The viewer posts back to its address, which keeps the query that names the report and its part.
+test('a browser drills on the page that a smart tag opened', async (t) => {
+    const page = await openPage(t, await startHost(t), 'smarttag.asp?reportsource=sales&name=Region');
+    assert.deepEqual(await firstColumn(page), ['Americas', 'Asia Pacific', 'Europe', 'Middle East']);
+    await follow(page, 'Americas');
+    assert.deepEqual(await firstColumn(page), ['Americas']);
+    assert.match(page.url(), /smarttag\.asp\?reportsource=sales&name=Region$/);
+});

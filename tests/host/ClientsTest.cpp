@@ -4,6 +4,7 @@
 #include <regex>
 #include <thread>
 
+#include "SampleSite.h"
 #include "harness/Clients.h"
 #include "harness/DeviceMarkup.h"
 #include "harness/Expect.h"
@@ -55,19 +56,6 @@ protected:
     test::ScratchFolder pages_;
     test::ServedSite site_{pages_.path(), [](auto& line) { ADD_FAILURE() << line; }};
 };
-
-// The status and the body of what a client that keeps its cookie gets. A phone's page must be one that it reads.
-std::string Follow(httplib::Client& client, httplib::Headers& headers, const std::string& path, bool isPhonePage) {
-    const auto answer = client.Get(path.c_str(), headers);
-    if (!answer) return "no answer";
-    test::KeepCookie(answer, headers);
-    if (isPhonePage) {
-        const std::string kind =
-            test::MarkupKind(headers.find("User-Agent")->second, "", answer->get_header_value("Content-Type"));
-        EXPECT_EQ(test::PageFaults(kind, answer->body), "") << path;
-    }
-    return std::to_string(answer->status) + " " + answer->body;
-}
 
 // Each agent asks every page, with one of the Accept headers in turn, over four connections.
 TEST_F(Clients, AllGetAPageThatTheyCanRead) {
@@ -131,7 +119,7 @@ TEST_F(Clients, PhonesFollowABookmarkFromAPageWithItsOwnQuery) {
         for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
             httplib::Client client("127.0.0.1", port());
             httplib::Headers headers{{"User-Agent", phone}};
-            const auto follow = [&](const std::string& path) { return Follow(client, headers, path, true); };
+            const auto follow = [&](const std::string& path) { return Follow(client, headers, path); };
             const auto linked = [](const std::string& page, const std::string& text) {
                 return "/own-query.asp?" + test::PhoneLinkQuery(page, text);
             };
@@ -144,43 +132,6 @@ TEST_F(Clients, PhonesFollowABookmarkFromAPageWithItsOwnQuery) {
         }
     }
 }
-
-// The sample site, as a client with its cookie walks it.
-class Samples {
-protected:
-    explicit Samples(const char* userAgent) : userAgent_(userAgent) {}
-
-    // The pages are a desktop's around the controls' markup, but for the smart tags'.
-    std::string follow(const std::string& path) {
-        return Follow(client_, headers_, path, path.starts_with("/smarttag.asp"));
-    }
-    std::string followLink(const std::string& page, const std::string& address, const std::string& text) {
-        const std::string query = test::PhoneLinkQuery(page, text);
-        EXPECT_NE(query, "") << text;
-        return follow(address + "?" + query);
-    }
-    std::string post(const std::string& path, const std::string& form) {
-        const auto answer = client_.Post(path.c_str(), headers_, form, "application/x-www-form-urlencoded");
-        return answer ? std::to_string(answer->status) + " " + answer->body : "no answer";
-    }
-
-    test::ScopedSetting reports_{u"ReportDirectory", test::ProjectPath(u"samples/reports")};
-    std::string log_;
-    test::ServedSite site_{test::ProjectPath(u"samples/site"), [this](auto& line) { log_ += line; }};
-    httplib::Client client_{"127.0.0.1", site_.port()};
-    const char* userAgent_;
-    httplib::Headers headers_{{"User-Agent", userAgent_}};
-};
-
-class SamplesOnPhones : public Samples, public testing::TestWithParam<const char*> {
-protected:
-    SamplesOnPhones() : Samples(GetParam()) {}
-};
-
-class SamplesOnDesktops : public Samples, public testing::Test {
-protected:
-    SamplesOnDesktops() : Samples(test::kDesktopBrowser) {}
-};
 
 using testing::AllOf;
 using testing::HasSubstr;

@@ -29,7 +29,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(ResourceStrings, EveryLanguage, testing::ValuesIn(kLanguages));
 
 TEST_P(EveryLanguage, HoldsEveryTextWithItsPlaceholders) {
-    EXPECT_EQ(IdsOf(GetParam()).size(), 93U);
+    EXPECT_EQ(IdsOf(GetParam()).size(), 94U);
     EXPECT_EQ(IdsOf(GetParam()), IdsOf(kEnglish));
     for (const StringView placeholder : {u"%1", u"%2", u"%3"}) {
         EXPECT_NE(text(StringId::PropertyNotAvailable).find(placeholder), StringView::npos);
@@ -72,7 +72,7 @@ TEST(ResourceStrings, FallBackToThePrimaryLanguageAndThenToEnglish) {
         EXPECT_TRUE(LoadResString(locale, StringId::HelpPageFile) == helpPage) << locale;
     }
     EXPECT_TRUE(LoadResStringForLanguage(0x407, StringId::Help).empty());
-    for (const int gap : {99, 111, 216}) EXPECT_TRUE(LoadResString(0x407, static_cast<StringId>(gap)).empty()) << gap;
+    for (const int gap : {99, 111, 217}) EXPECT_TRUE(LoadResString(0x407, static_cast<StringId>(gap)).empty()) << gap;
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(LinkedNames, ComeBackWholeThroughEveryKindOfLink) {
             // The result's link holds the name twice encoded as its text, and once as its group.
             const std::string record = LinkTo(table.body(), name, "recordno=");
             EXPECT_TRUE(IsAscii(record)) << record;
-            EXPECT_EQ(ShownGroup(table.get(QueryAsSent(Unmarked(record)))), name) << ToUtf8(format) << table.error();
+            EXPECT_EQ(ShownGroup(table.get(QueryAsSent(Unmarked(record)))), drilled) << ToUtf8(format) << table.error();
         }
     }
 }

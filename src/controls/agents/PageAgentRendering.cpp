@@ -6,6 +6,7 @@
 #include "controls/agents/SourceDebugInfo.h"
 #include "support/ComCall.h"
 #include "support/Saturate.h"
+#include "support/StringHelpers.h"
 #include "support/VariantConversion.h"
 
 namespace orvelline {
@@ -96,21 +97,43 @@ void ReportPageAgent::attachPageContexts(IPageInstance& page) const {
 }
 
 ComPtr<IGroupTreeInstance> ReportPageAgent::prepareGroupTree(StringView displayGroupPath) {
-    const auto source = getReportSource();
     groupTree_ = nullptr;
     displayGroupPath_ = displayGroupPath;
-    if (!source) return nullptr;
+    const auto tree = fetchGroupTree();
+    if (!tree) return nullptr;
+    groupTree_ = TreeBelow(tree, getViewGroupPath());
+    confirmLogOnInfos();
+    return groupTree_;
+}
 
+// The entries of the tree are the groups' names.
+String ReportPageAgent::groupNamePathOf(IGroupPath& path) {
+    const int32_t count = Get(path, &IGroupPath::get_Count);
+    const auto tree = count > 0 ? fetchGroupTree() : nullptr;
+    if (!tree) return {};
+    String namePath;
+    std::vector<String> positions;
+    for (int32_t level = 0; level < count; ++level) {
+        positions.push_back(ToString(Get(path, &IGroupPath::get_Item, level).toLong()));
+        const auto above = Create(coclass::GroupPath);
+        Call(above, &IGroupPath::putText, JoinText(positions, u"-"));
+        const auto group = TryGet(tree, &IGroupTreeInstance::getSubtree, CollectionToLongArray(above.get()));
+        if (!group || !*group) return {};
+        namePath += u"/" + Get(Get(*group, &IGroupTreeInstance::getTopEntry), &IGroupTreeEntry::getText).str();
+    }
+    return namePath;
+}
+
+ComPtr<IGroupTreeInstance> ReportPageAgent::fetchGroupTree() {
+    const auto source = getReportSource();
+    if (!source) return nullptr;
     const auto request = Create(coclass::GroupTreeRequest);
     Call(request, &IGroupTreeRequest::putRequestContext, findView());
     const Variant content = Get(source, &IReportSource::getGroupTreeContent, request);
     if (content.empty()) return nullptr;
-
     const auto tree = Get(Create(coclass::GroupTreeBuilder), &IGroupTreeBuilder::build, content);
     DisableSourceDebugInfo(tree.get());
-    groupTree_ = TreeBelow(tree, getViewGroupPath());
-    confirmLogOnInfos();
-    return groupTree_;
+    return tree;
 }
 
 ComPtr<IPageRenderer> ReportPageAgent::createPageRenderer(const RenderContext& context,

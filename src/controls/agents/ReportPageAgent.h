@@ -82,6 +82,8 @@ public:
     void preparePage(bool isSeparatePages);
     // The tree below the group in view, which renderGroupTree will write; null when the report has none.
     ComPtr<IGroupTreeInstance> prepareGroupTree(StringView displayGroupPath);
+    // The names of the groups down to the one at the path, as "/A/B"; empty when the report has no such group.
+    String groupNamePathOf(IGroupPath& path);
     // Also sets the parts' page height. E_UNEXPECTED when no page was prepared.
     void renderPage(const RenderContext& context, const PageRenderSettings& settings, PageHtmlParts& parts) const;
     void renderGroupTree(const RenderContext& context, PageHtmlParts& parts) const;
@@ -104,6 +106,8 @@ private:
     Bstr getPromptingContext() const override;
     ComPtr<IPageRequestContext> copyOfContextOnPage(int32_t page) const;
     ComPtr<IGroupPath> getViewGroupPath() const;
+    // The whole tree of the view's report; null when it has none.
+    ComPtr<IGroupTreeInstance> fetchGroupTree();
     void dropPreparedObjects();
     void notePageFacts(IPageInstance& page);
     void attachPageContexts(IPageInstance& page) const;

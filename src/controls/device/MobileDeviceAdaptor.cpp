@@ -4,10 +4,12 @@
 
 #include "contracts/XmlPersistence.h"
 #include "controls/device/PostBackNames.h"
+#include "platform/Crypto.h"
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/EventArgumentMap.h"
 #include "support/RequestValue.h"
+#include "support/ResourceStrings.h"
 #include "support/StringHelpers.h"
 #include "support/WideStringBuilder.h"
 #include "support/WriteHtml.h"
@@ -18,11 +20,11 @@ namespace {
 constexpr int32_t kHistoryLength = 20;
 // The query key that names a state of the history.
 constexpr char16_t kStateIndexKey[] = u"vsIdx";
-// The one entry of the history that is no state.
+// The query key that names the history itself.
+constexpr char16_t kHistoryIdKey[] = u"__srid";
+// The entries of the history that are no state.
 constexpr StringView kRemovalCounterKey = u"rmIdx";
-constexpr StringView kStateLostNotice =
-    u"The page that this link came from was lost, so here is the first page. To go on from page to page, the phone "
-    u"must keep cookies.";
+constexpr StringView kHistoryIdEntry = u"srid";
 
 // Keys that the controls read themselves. A link that repeated them would carry the last event, state or answer on
 // to every next page, and a password with it.
@@ -32,10 +34,15 @@ constexpr StringView kControlKeys[] = {
     postback::kViewState,
     postback::kCompositeViewState,
     kStateIndexKey,
-    u"__srid",
-    // A smart tag's logons, which the view state keeps once the control has them.
+    kHistoryIdKey,
+    // A smart tag's logons and answers, which the view state keeps once the control has them. Its report and part
+    // stay, as any page's own report key does.
     u"databaselogoninfo",
+    u"kpxname",
+    u"kpxuserid",
     u"kpxpassword",
+    u"kpxauthentication",
+    u"promptinfo",
 };
 constexpr StringView kAnswerPrefixes[] = {u"User-", u"Password-", u"promptex-"};
 
@@ -67,11 +74,22 @@ Bag ReadHistory(const Variant& sessionValue) {
         Get(Create(coclass::XmlSerializer), &IXmlSerializer::deserialize, sessionValue.get().bstrVal));
 }
 
+// From the random source, so that two histories begun in one second are told apart; never the id of the history that
+// it follows. Eighteen digits always, so that every page of a control is as long as the next.
+String NewHistoryId(StringView previous) {
+    constexpr uint64_t kSmallest = 100'000'000'000'000'000;
+    String id;
+    do {
+        uint64_t random = 0;
+        FillRandom({reinterpret_cast<uint8_t*>(&random), sizeof random});
+        id = ToString(static_cast<int64_t>(kSmallest + random % (9 * kSmallest)));
+    } while (id == previous);
+    return id;
+}
+
 }  // namespace
 
 MobileDeviceAdaptor::MobileDeviceAdaptor(ISorvaneServerControl& control) : DeviceAdaptor(control) {
-    // The time makes every page's links new to the caches of gateways and phones.
-    const int32_t time = Get(Get(control, &ISorvaneServerControl::get_Device), &IRenderDevice::get_CreationTime);
     // A page may read its report or formula from its query, so its links keep that query. An address that the page
     // script gives has a query of its own choosing.
     String uri = controlUri();
@@ -81,17 +99,23 @@ MobileDeviceAdaptor::MobileDeviceAdaptor(ISorvaneServerControl& control) : Devic
         }
     }
     WideStringBuilder address;
-    address << AppendQuerySeparator(Address(uri)) << postback::kEventTarget << u'=' << controlName() << u"&__srid="
-            << time << u'&';
+    address << AppendQuerySeparator(Address(uri)) << postback::kEventTarget << u'=' << controlName() << u'&';
     linkAddress_ = address.toWString();
     setStateOfLinks({});
 }
 
-// The event goes last, as the one value of its own key: the page's query may hold any key that an event holds, and
-// each must reach its own reader. The link writer escapes the argument for that place.
+// The history and its state, which make every page's links new to the caches of gateways and phones. The event goes
+// last, as the one value of its own key: the page's query may hold any key that an event holds, and each must reach
+// its own reader. The link writer escapes the argument for that place.
 void MobileDeviceAdaptor::setStateOfLinks(StringView index) {
     eventLinkPrefix_ = linkAddress_;
-    if (!index.empty()) eventLinkPrefix_.append(kStateIndexKey).append(u"=").append(index).append(u"&");
+    if (!index.empty()) {
+        eventLinkPrefix_.append(kHistoryIdKey)
+            .append(u"=")
+            .append(history_.getString(kHistoryIdEntry).str())
+            .append(u"&");
+        eventLinkPrefix_.append(kStateIndexKey).append(u"=").append(index).append(u"&");
+    }
     eventLinkPrefix_.append(postback::kEventArgument).append(u"=");
 }
 
@@ -107,16 +131,29 @@ Bag MobileDeviceAdaptor::restoreViewState(const Bag& posted) {
     const auto session = requireSession();
     if (posted) return {};
 
-    const String index = GetRequestValue(requireRequest().get(), RequestCollection::QueryString, kStateIndexKey);
+    const auto request = requireRequest();
+    const String index = GetRequestValue(request.get(), RequestCollection::QueryString, kStateIndexKey);
     const String key = getViewStateSessionKey();
     history_ = ReadHistory(Get(session, &ISessionObject::get_Value, key));
     if (index.empty() || index == u"0") {
-        if (history_) Call(session, &ISessionObject::put_Value, key, Variant());
+        if (history_) {
+            previousHistoryId_ = history_.getString(kHistoryIdEntry).str();
+            Call(session, &ISessionObject::put_Value, key, Variant());
+        }
         history_ = {};
     }
     removalCounter_ = history_.getLong(kRemovalCounterKey);
 
-    const Bag state = index == kRemovalCounterKey ? Bag() : history_.getBag(index);
+    // A link names its control's history as well as its state: the indexes of a history begun later, say by a
+    // bookmark, name other states. A link that names no history is read by its index alone, as are the other
+    // controls of its page, whose histories it cannot name.
+    const String historyId = GetRequestValue(request.get(), RequestCollection::QueryString, kHistoryIdKey);
+    isLinkOfControl_ =
+        GetRequestValue(request.get(), RequestCollection::QueryString, postback::kEventTarget) == controlName();
+    const bool isOwnHistory =
+        historyId.empty() || !isLinkOfControl_ || historyId == history_.getString(kHistoryIdEntry).str();
+    const bool isEntry = index == kRemovalCounterKey || index == kHistoryIdEntry;
+    const Bag state = isEntry || !isOwnHistory ? Bag() : history_.getBag(index);
     isStateLost_ = !index.empty() && index != u"0" && !state;
     // The control edits the objects that it loads, and the history must keep them as they were.
     return state ? Get(state.get(), &IPropertyBag::Clone, true) : nullptr;
@@ -126,7 +163,10 @@ Bag MobileDeviceAdaptor::persistViewState(const Bag& state) {
     const auto session = requireSession();
     if (!state) return {};
 
-    if (!history_) history_ = Bag::New();
+    if (!history_) {
+        history_ = Bag::New();
+        history_.putString(kHistoryIdEntry, NewHistoryId(previousHistoryId_));
+    }
     const String index = ToString(makeRoomInHistory());
     history_.putBag(index, state);
     history_.putLongUnless(kRemovalCounterKey, removalCounter_, 0);
@@ -138,16 +178,18 @@ Bag MobileDeviceAdaptor::persistViewState(const Bag& state) {
     return {};
 }
 
+// Once a page: every control of the page lost its state with the link, which names one of them.
 void MobileDeviceAdaptor::writeNotices(IHtmlTextWriter& writer) {
-    if (!isStateLost_) return;
-    // A line of plain text, which either markup reads; only the break differs.
+    if (!isStateLost_ || !isLinkOfControl_) return;
     const auto device = Get(control(), &ISorvaneServerControl::get_Device);
     const bool isWml = TryGet(device, &IRenderDevice::get_IsWML).value_or(false);
-    WriteHtml(writer, String(kStateLostNotice) + (isWml ? u"<br/>\r\n" : u"<br>\r\n"));
+    const StringView notice = LoadResString(Get(control(), &ISorvaneServerControl::get_LCID), StringId::StateLost);
+    WriteHtml(writer, (isWml ? Wml(notice) : EscapeHtml(notice)) + (isWml ? u"<br/>\r\n" : u"<br>\r\n"));
 }
 
 int32_t MobileDeviceAdaptor::makeRoomInHistory() {
-    const int32_t count = history_.count();
+    // The history's id is no state.
+    const int32_t count = history_.count() - (history_.contains(kHistoryIdEntry) ? 1 : 0);
     if (count < kHistoryLength) return count + 1;
     history_.remove(ToString(++removalCounter_));
     return removalCounter_ + kHistoryLength;

@@ -35,8 +35,13 @@ private:
     Bag history_;
     // How many states the history has dropped.
     int32_t removalCounter_ = 0;
-    // The link named a state that the session does not hold: it has dropped it, or the phone keeps no cookie.
+    // The link named a state that the session does not hold: it has dropped it, begun another history since, or the
+    // phone keeps no cookie.
     bool isStateLost_ = false;
+    // The link names this control, not another of its page.
+    bool isLinkOfControl_ = false;
+    // The id of the history that a request without a state has just ended.
+    String previousHistoryId_;
 };
 
 }  // namespace orvelline

@@ -1,7 +1,7 @@
 #include "controls/device/SorvaneReportDeviceInfo.h"
 
 #include <charconv>
-#include <chrono>
+#include <ctime>
 
 #include "support/Boundary.h"
 #include "support/ComCall.h"
@@ -80,7 +80,8 @@ String ReadHeader(IRequest& request, StringView variable) {
 
 void SorvaneReportDeviceInfo::initDeviceInfo(IRequest& request) {
     detectDevice(request);
-    creationTime_ = static_cast<int32_t>(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+    // The C library's clock, which the fuzzers fix along with the rest of their world.
+    creationTime_ = static_cast<int32_t>(std::time(nullptr));
 }
 
 void SorvaneReportDeviceInfo::detectDevice(IRequest& request) {

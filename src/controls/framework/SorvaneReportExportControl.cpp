@@ -38,7 +38,9 @@ void SorvaneReportExportControl::preRender() {
         } else {
             Call(response_, &IResponse::put_ContentType, u"text/html");
         }
-        exportReport();
+        // A refused answer is asked again, and the answers beside it stay: an export would fail on the missing one and
+        // begin the prompt afresh.
+        if (!isPromptPending()) exportReport();
     } catch (const _com_error& error) {
         checkPrompting(error);
     }

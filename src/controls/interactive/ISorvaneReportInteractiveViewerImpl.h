@@ -101,8 +101,9 @@ private:
     void addViewTools(ToolbarBuilder& tools);
     void addDialogTools(ToolbarBuilder& tools);
     void addClosingTools(ToolbarBuilder& tools);
+    // The item at `current` is marked as the one on show; -1 marks none.
     void addMenu(ToolbarBuilder& tools, StringView command, StringView image, double width,
-                 const ComPtr<IStrings>& items);
+                 const ComPtr<IStrings>& items, int32_t current = -1);
     void createBottomToolbar();
     void addWizardButton();
     void renderToolbarObject(IHtmlTextWriter& writer, IToolbar& toolbar);

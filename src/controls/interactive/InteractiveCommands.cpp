@@ -125,7 +125,7 @@ void ISorvaneReportInteractiveViewerImpl::onBooleanSearchNavigateTo(int32_t page
     pageAgent_.setNavigationTarget({.drillName = String(fieldValue), .itemIndex = section});
     // A result is a record of the main report, wherever the user stands.
     showMainReport();
-    if (path && Get(path, &IGroupPath::get_Count) > 0) CheckHR(drillDownToTotallerNode(path, groupName));
+    if (path && Get(path, &IGroupPath::get_Count) > 0) CheckHR(drillDownToGroup(path, groupName));
     CheckHR(navigateToPage(page));
 }
 

@@ -107,12 +107,13 @@ void ISorvaneReportInteractiveViewerImpl::renderFrame(IHtmlTextWriter& writer) {
     if (!script.empty()) WriteHtml(writer, u"<script language=\"javascript\">" + script.str() + u"</script>");
 }
 
-// Logo and title come from the page script, and are written as they are.
+// Logo and title come from the page script: the title is markup, as the guide says, and the logo a file name, which
+// stays inside its attribute.
 void ISorvaneReportInteractiveViewerImpl::renderHeader(IHtmlTextWriter& writer) const {
     WideStringBuilder html;
     html << u"<tr><td align=left valign=top height=\"50\" class=\"srheader\">"
          << u"<table><tr><td align=left valign=center width=20%>\r\n";
-    if (!pageLogo_.empty()) html << u"<img src=\"" << kToolbarImageFolder << pageLogo_ << u"\"><br>\r\n";
+    if (!pageLogo_.empty()) html << u"<img src=\"" << kToolbarImageFolder << Attribute(pageLogo_) << u"\"><br>\r\n";
     html << u"</td>\r\n<td align=center valign=center width=80% class=srtitle nowrap>\r\n"
          << pageTitle_ << u"</td>\r\n</tr></table></td></tr>";
     WriteHtml(writer, html);

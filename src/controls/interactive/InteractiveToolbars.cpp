@@ -42,7 +42,10 @@ void ISorvaneReportInteractiveViewerImpl::createTopToolbar() {
 }
 
 void ISorvaneReportInteractiveViewerImpl::addViewTools(ToolbarBuilder& tools) {
-    if (options_.hasViewList) addMenu(tools, u"views", u"mviewlist.gif", 150, viewNames());
+    if (options_.hasViewList) {
+        const auto names = viewNames();
+        addMenu(tools, u"views", u"mviewlist.gif", 150, names, viewList_.selectedIndex());
+    }
     if (pageAgent_.hasGroupTree() && options_.hasToggleGroupTreeButton) {
         tools.addSeparator();
         tools.addPictureButton(options_.isDisplayGroupTree ? u"mclosedd" : u"mgrouptree",
@@ -99,9 +102,10 @@ void ISorvaneReportInteractiveViewerImpl::addClosingTools(ToolbarBuilder& tools)
 }
 
 void ISorvaneReportInteractiveViewerImpl::addMenu(ToolbarBuilder& tools, StringView command, StringView image,
-                                                  double width, const ComPtr<IStrings>& items) {
+                                                  double width, const ComPtr<IStrings>& items, int32_t current) {
     using I = IToolbarComboBoxControl;
     const auto menu = tools.addComboBox(command, command, {width, kMenuHeight, u""}, items);
+    Call(menu, &I::putSelectedIndex, current);
     Call(menu, &I::putMenuNumber, nextMenuNumber_++);
     Call(menu, &I::putMenuOffsetX, 0.0);
     Call(menu, &I::putMenuOffsetY, kMenuDrop);

@@ -96,6 +96,9 @@ protected:
     // Fires no event, and returns its failure likewise.
     [[nodiscard]] HRESULT drillDownToTotallerNode(const ComPtr<IGroupPath>& path, StringView groupName,
                                                   StringView groupNamePath = {});
+    // For a script's drill and a search result, which name no groups above the group: the report names them, so that
+    // two groups of one name are told apart in the view list.
+    [[nodiscard]] HRESULT drillDownToGroup(const ComPtr<IGroupPath>& path, StringView groupName);
     // Leaves every group and subreport, for the first page. Fires no event.
     void showMainReport();
     // Goes back to a view unless a sink of OnDrill objects.

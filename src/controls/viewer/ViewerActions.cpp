@@ -63,8 +63,8 @@ void ISorvaneReportViewerImpl::applyActionStack() {
 HRESULT ISorvaneReportViewerImpl::applyAction(const QueuedAction& action) {
     const Bag parameters = action.bag();
     if (action.name == kDrillDownAction) {
-        return drillDownToTotallerNode(MakeGroupPath(parameters.getString(kGroupPathKey)),
-                                       parameters.getString(kGroupNameKey));
+        return drillDownToGroup(MakeGroupPath(parameters.getString(kGroupPathKey)),
+                                parameters.getString(kGroupNameKey));
     }
     if (action.name == page_move::kFirst) return navigateToPage(1);
     if (action.name == page_move::kPrevious) return showPreviousPageInternal();

@@ -88,8 +88,9 @@ int32_t ISorvaneReportViewerImpl::getCurrentPageNumber() const {
     return NameFailure(u"getCurrentPageNumber failed", [&] { return pageAgent_.getPageNumber(); });
 }
 
-// A page below the first, which a script may ask for, is the first.
+// A negative page, which a script may ask for, is none: nothing moves, and no event is fired. Page 0 is the first.
 HRESULT ISorvaneReportViewerImpl::navigateToPage(int32_t page) {
+    if (page < 0) return S_OK;
     return Boundary(lcid_, [&] {
         const int32_t target = std::max(page, 1);
         if (!FireHandledEvent(*events(), ViewerEvent::OnNavigate, target)) pageAgent_.setPageNumber(target);

@@ -118,6 +118,12 @@ HRESULT ISorvaneReportViewerImpl::drillDownToTotallerNode(const ComPtr<IGroupPat
     });
 }
 
+HRESULT ISorvaneReportViewerImpl::drillDownToGroup(const ComPtr<IGroupPath>& path, StringView groupName) {
+    return Boundary(lcid_, [&] {
+        CheckHR(drillDownToTotallerNode(path, groupName, path ? pageAgent_.groupNamePathOf(*path) : String()));
+    });
+}
+
 void ISorvaneReportViewerImpl::showMainReport() {
     showView({}, 1);
     displayGroupPath_.clear();

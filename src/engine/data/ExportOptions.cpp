@@ -24,6 +24,7 @@ public:
         static const DispatchTable table{I::iid,
                                          {
                                              Property<&I::getFormatType, &I::putFormatType>(u"FormatType", 1),
+                                             Property<&I::getFormatOptions, &I::putFormatOptions>(u"FormatOptions", 2),
                                          }};
         return table;
     }
@@ -47,6 +48,16 @@ public:
     HRESULT COMCALL putFirstPage(int32_t page) noexcept override { return Store(firstPage_, page); }
     HRESULT COMCALL getLastPage(int32_t* page) noexcept override { return Answer(page, lastPage_); }
     HRESULT COMCALL putLastPage(int32_t page) noexcept override { return Store(lastPage_, page); }
+
+    const DispatchTable& dispatchTable() const override {
+        using I = IPageRangeOptions;
+        static const DispatchTable table{I::iid,
+                                         {
+                                             Property<&I::getFirstPage, &I::putFirstPage>(u"FirstPage", 1),
+                                             Property<&I::getLastPage, &I::putLastPage>(u"LastPage", 2),
+                                         }};
+        return table;
+    }
 
 private:
     std::vector<Member> members() override { return {{u"FirstPage", firstPage_}, {u"LastPage", lastPage_}}; }

@@ -162,7 +162,8 @@ public:
 
 private:
     ComPtr<IStrings> items_;
-    int32_t selectedIndex_ = 0;
+    // None, until the control chooses: a menu of commands has no item on show.
+    int32_t selectedIndex_ = -1;
     bool isScriptLink_ = false;
     String linkPrefix_;
     String linkSuffix_;

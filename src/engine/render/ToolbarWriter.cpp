@@ -260,9 +260,11 @@ private:
         writeLength(u"margin-top", Get(menu, &IToolbarComboBoxControl::getMenuOffsetY), {});
         writeLength(u"min-width", Get(menu, &IToolbarControl::getWidth), {});
         html_ << u"\">";
+        const int32_t current = Get(menu, &IToolbarComboBoxControl::getSelectedIndex);
         ForEachItem(menu, [&](int32_t index, StringView item) {
-            html_ << u"<a role=\"menuitem\" href=\"" << Escaped(addressOf(menu, index, item)) << u"\">" << Escaped(item)
-                  << u"</a>";
+            html_ << Raw(index == current ? u"<a role=\"menuitem\" class=\"srcurrent\" aria-current=\"true\" href=\""
+                                          : u"<a role=\"menuitem\" href=\"")
+                  << Escaped(addressOf(menu, index, item)) << u"\">" << Escaped(item) << u"</a>";
         });
         html_ << u"</span></span>";
     }

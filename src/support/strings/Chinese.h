@@ -99,6 +99,7 @@ inline constexpr Entry kChinese[] = {
     {StringId::UpOneGroupLevel, u"转到上一级组"},
     {StringId::RecordOf, u"/"},
     {StringId::ImageNotSupported, u"不支持图像。"},
+    {StringId::StateLost, u"此链接所在的页面已丢失，因此显示第一页。要逐页浏览，手机必须保留 Cookie。"},
 };
 
 }  // namespace orvelline::strings

@@ -100,6 +100,9 @@ inline constexpr Entry kEnglish[] = {
     {StringId::UpOneGroupLevel, u"Go up one Group level"},
     {StringId::RecordOf, u"of"},
     {StringId::ImageNotSupported, u"Image is not supported."},
+    {StringId::StateLost,
+     u"The page that this link came from was lost, so here is the first page. To go on from page to page, the phone "
+     u"must keep cookies."},
 };
 
 }  // namespace orvelline::strings

@@ -101,6 +101,9 @@ inline constexpr Entry kFrench[] = {
     {StringId::UpOneGroupLevel, u"Remonter d’un niveau de groupe"},
     {StringId::RecordOf, u"/"},
     {StringId::ImageNotSupported, u"Les images ne sont pas prises en charge."},
+    {StringId::StateLost,
+     u"La page d’où vient ce lien a été perdue : voici donc la première page. Pour aller de page en page, le téléphone "
+     u"doit garder les cookies."},
 };
 
 }  // namespace orvelline::strings

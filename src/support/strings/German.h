@@ -101,6 +101,9 @@ inline constexpr Entry kGerman[] = {
     {StringId::UpOneGroupLevel, u"Eine Gruppenebene nach oben"},
     {StringId::RecordOf, u"von"},
     {StringId::ImageNotSupported, u"Bilder werden nicht unterstützt."},
+    {StringId::StateLost,
+     u"Die Seite, von der dieser Link kam, ist verloren, daher folgt die erste Seite. Um von Seite zu Seite zu gehen, "
+     u"muss das Telefon Cookies speichern."},
 };
 
 }  // namespace orvelline::strings

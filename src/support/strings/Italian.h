@@ -101,6 +101,9 @@ inline constexpr Entry kItalian[] = {
     {StringId::UpOneGroupLevel, u"Sali di un livello di gruppo"},
     {StringId::RecordOf, u"di"},
     {StringId::ImageNotSupported, u"Le immagini non sono supportate."},
+    {StringId::StateLost,
+     u"La pagina da cui proviene questo collegamento è andata persa, quindi ecco la prima pagina. Per passare da una "
+     u"pagina all’altra, il telefono deve conservare i cookie."},
 };
 
 }  // namespace orvelline::strings

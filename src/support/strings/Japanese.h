@@ -101,6 +101,9 @@ inline constexpr Entry kJapanese[] = {
     {StringId::UpOneGroupLevel, u"1 つ上のグループに移動"},
     {StringId::RecordOf, u"/"},
     {StringId::ImageNotSupported, u"画像には対応していません。"},
+    {StringId::StateLost,
+     u"このリンクの元のページが失われたため、最初のページを表示します。ページを移動するには、電話機で Cookie "
+     u"を保存する必要があります。"},
 };
 
 }  // namespace orvelline::strings

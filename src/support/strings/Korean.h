@@ -99,6 +99,9 @@ inline constexpr Entry kKorean[] = {
     {StringId::UpOneGroupLevel, u"한 단계 위 그룹으로 이동"},
     {StringId::RecordOf, u"/"},
     {StringId::ImageNotSupported, u"이미지는 지원되지 않습니다."},
+    {StringId::StateLost,
+     u"이 링크가 나온 페이지를 잃어버렸으므로 첫 페이지를 표시합니다. 페이지를 이동하려면 전화기에서 쿠키를 저장해야 "
+     u"합니다."},
 };
 
 }  // namespace orvelline::strings

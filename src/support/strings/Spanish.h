@@ -101,6 +101,9 @@ inline constexpr Entry kSpanish[] = {
     {StringId::UpOneGroupLevel, u"Subir un nivel de grupo"},
     {StringId::RecordOf, u"de"},
     {StringId::ImageNotSupported, u"No se admiten las imágenes."},
+    {StringId::StateLost,
+     u"Se perdió la página de la que viene este vínculo, así que esta es la primera página. Para ir de una página a "
+     u"otra, el teléfono debe guardar las cookies."},
 };
 
 }  // namespace orvelline::strings

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "contracts/ReportViewer.h"
 #include "controls/device/DeviceAdaptor.h"
 #include "harness/Expect.h"
@@ -201,6 +203,48 @@ TEST(MobileAdaptors, KeepTheLastTwentyStatesForGoingBack) {
     }
 }
 
+// The history's id and the state's index of the page's links, as a link's query holds them.
+std::string LinkState(const Visit& visit) {
+    std::smatch found;
+    std::regex_search(visit.body(), found, std::regex(R"(__srid=(\d+)&amp;(vsIdx=\d+))"));
+    return "__srid=" + found.str(1) + "&" + found.str(2);
+}
+
+// A history begun later, say by a bookmark, has indexes of its own: an old link names a state of another history, and
+// acts on none.
+TEST(MobileAdaptors, ActOnNoStateOfAnotherHistory) {
+    Visit visit = View({.userAgent = kWapPhone});
+    const auto follow = [&](const std::string& state, const char* command) -> const std::string& {
+        return visit.get("SorvaneEventTarget=V&" + state + "&tb=" + command).body();
+    };
+    const std::string first = LinkState(visit);
+    EXPECT_THAT(follow(first, "next"), HasSubstr("Page 2 of"));
+    const std::string old = LinkState(visit);
+    const std::string bookmark = LinkState(visit.get(""));
+    EXPECT_NE(bookmark.substr(0, bookmark.find('&')), first.substr(0, first.find('&')));
+    EXPECT_THAT(follow(bookmark, "next"), AllOf(HasSubstr("Page 2 of"), Not(HasSubstr("was lost"))));
+    EXPECT_THAT(follow(old, "next"), AllOf(HasSubstr("Page 1 of"), HasSubstr("was lost")));
+    // A link that names no history is read by its index alone.
+    const std::string current = LinkState(visit);
+    EXPECT_THAT(follow(current.substr(current.find('&') + 1), "next"), HasSubstr("Page 2 of"));
+}
+
+// The notice is the visitor's to read.
+TEST(MobileAdaptors, SayInTheVisitorsLanguageThatAStateWasLost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Die Seite, von der dieser Link kam, ist verloren"},
+        {"ja", "このリンクの元のページが失われたため"},
+        {"fr-ca", "La page d’où vient ce lien a été perdue"},
+    };
+    for (const auto& [language, notice] : cases) {
+        for (const char* phone : {kCompactPhone, kWapPhone}) {
+            const Visit visit =
+                View({.userAgent = phone, .language = language, .query = "SorvaneEventTarget=V&vsIdx=2"});
+            EXPECT_THAT(visit.body(), HasSubstr(notice)) << language << " " << phone;
+        }
+    }
+}
+
 // A phone's link acts on the control that it names alone, and repeats the page's own pairs but none that a control
 // reads: the last event, a state, or a logon or prompt answer, whose password would stand in every link after it.
 TEST(MobileAdaptors, ActOnTheirOwnLinksAndRepeatOnlyThePagesOwnPairs) {
@@ -210,7 +254,8 @@ TEST(MobileAdaptors, ActOnTheirOwnLinksAndRepeatOnlyThePagesOwnPairs) {
         const char* repeated;
     } cases[] = {
         {"report=x&User-SRVDB=ann&Password-SRVDB=Tr0ub4dor&pass%77ord-a=Tr0ub4dor&promptex-Region0=Tr0ub4dor&vsIdx=0&"
-         "__srid=9&SorvaneViewState=z&sorvaneeventargument=tb%3Dlast&SorvaneEventTarget=V&tb=next",
+         "__srid=9&SorvaneViewState=z&sorvaneeventargument=tb%3Dlast&kpxuserid=Tr0ub4dor&KPXname=Tr0ub4dor&"
+         "promptinfo=Tr0ub4dor&kpxauthentication=Tr0ub4dor&SorvaneEventTarget=V&tb=next",
          "Page 8 of", "report=x&amp;"},
         {"SorvaneEventTarget=V&SorvaneEventArgument=tb%3Dnext&tb=last", "Page 2 of", ""},
         {"SorvaneEventTarget=W&tb=next", "Page 1 of", ""},

@@ -1,4 +1,5 @@
 #include "Pages.h"
+#include "harness/FindAll.h"
 #include "harness/Invoke.h"
 
 namespace orvelline::test {
@@ -46,6 +47,38 @@ TEST(ExportControl, ExportsOnceItsPromptIsAnswered) {
     EXPECT_EQ(visit.exchange().contentType(), "text/html");
     EXPECT_FALSE(visit.exchange().header("content-disposition"));
     EXPECT_THAT(visit.post("srprompt=logon", kPayrollLogon).body(), StartsWith("Payroll"));
+}
+
+// A refused answer costs that answer alone, as in the viewers: the export waits until it too is usable.
+TEST(ExportControl, AsksAgainForARefusedAnswerAndKeepsTheOthers) {
+    FormFields answers = {{"promptex-Regions0", "Europe"},
+                          {"promptex-Period1", "abc"},
+                          {"promptex-Least2", "250"},
+                          {"promptex-UnpaidOnly3", "true"},
+                          {"promptex-Customer4", "Zed"}};
+    Visit visit = Export(u"orders", ExportFormat::Text);
+    visit.post("srprompt=param", answers);
+    EXPECT_EQ(FindAll(visit, R"(role="alert">([^<]*)</p>)"), "The parameter &quot;Period&quot; needs a date.")
+        << visit.error();
+    EXPECT_EQ(FindAll(visit, R"(class="srgiven">([^<]*))"), "Europe 250 Yes Zed");
+    for (auto& [name, answer] : answers) answer = name == "promptex-Period1" ? "[date(2025,1,1)_srRANGE_]" : "";
+    visit.post("srprompt=param", answers);
+    EXPECT_THAT(visit.body(), testing::AllOf(StartsWith("Order search"), Not(HasSubstr("srprompt")))) << visit.error();
+}
+
+// As a page script gives it, through the objects' names alone.
+TEST(ExportControl, ExportsThePagesThatThePageNames) {
+    const Visit visit(coclass::SorvaneReportExportControl, [](ISorvaneReportExportControl& control) {
+        const auto options = Create(coclass::ExportOptions);
+        Invoke(*options, u"FormatType", static_cast<int32_t>(ExportFormat::Text));
+        const auto range = Create(coclass::PDFExportFormatOptions);
+        Invoke(*Query<IDispatch>(range), u"FirstPage", 2);
+        Invoke(*Query<IDispatch>(range), u"LastPage", 3);
+        Invoke(*options, u"FormatOptions", Query<IDispatch>(range));
+        Call(control, &ISorvaneReportExportControl::put_ExportOptions, options);
+        SetReport(control, u"sales");
+    });
+    EXPECT_EQ(FindAll(visit, R"((Page \d+ of \d+))"), "Page 2 of 8 Page 3 of 8") << visit.error();
 }
 
 TEST(ExportControl, AFailureIsAnErrorPageAndNoDownload) {

@@ -52,6 +52,14 @@ TEST(InteractiveFrame, WritesNoCharacterThatMarkupForbidsFromAnyTextOfThePage) {
     }
 }
 
+// Only the title is markup: a file name or an address stays inside its attribute.
+TEST(InteractiveFrame, KeepsEveryOtherTextOfThePageInsideItsAttribute) {
+    for (const char16_t* property : {u"PageLogo", u"StyleSheetFileName", u"URI", u"HyperlinkTarget"}) {
+        const Visit visit = Open([&](Viewer& viewer) { Invoke(viewer, property, u"x\"><b>q</b>"); });
+        EXPECT_THAT(visit.body(), Not(HasSubstr("<b>q</b>"))) << ToUtf8(property);
+    }
+}
+
 TEST(InteractiveFrame, GreysWhatCannotBeUsedInTheViewOnShow) {
     Visit visit = Open([](Viewer& viewer) { viewer.put_HasRefreshButton(VARIANT_TRUE); });
     const auto greyed = [&](const char* command) { return FindAll(visit.post(command), R"(/m(\w+)grey\.gif)"); };

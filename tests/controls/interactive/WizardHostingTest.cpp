@@ -1,4 +1,5 @@
 #include "InteractiveVisit.h"
+#include "harness/TwinsReport.h"
 
 namespace orvelline::test {
 namespace {
@@ -15,15 +16,19 @@ protected:
         return Open(std::move(script), std::move(asking), wizard_);
     }
 
-    Visit& chooseResult(Visit& visit, int32_t page, int32_t section, StringView group, StringView value) {
+    Visit& chooseResult(Visit& visit, int32_t page, int32_t section, StringView group, StringView value,
+                        StringView groupName = u"Found") {
         const auto path = Create(coclass::GroupPath);
         Call(path, &IGroupPath::putText, group);
-        wizard_->result = {page, section, Query<IDispatch>(path), value, u"Found"};
+        wizard_->result = {page, section, Query<IDispatch>(path), value, groupName};
         return visit.post("action=bs");
     }
 
     static bool ShowsWizard(const Visit& visit) { return visit.body().find("[wizard") != std::string::npos; }
     static std::string Views(const Visit& visit) { return FindAll(visit, R"(tb=views[^>]*>([^<]*)<)"); }
+    static std::string ViewOnShow(const Visit& visit) {
+        return FindAll(visit, R"re(aria-current="true" href="[^"]*tb=views[^>]*>([^<]*)<)re");
+    }
 
     const ComPtr<WizardProbe> wizard_ = Make<WizardProbe>();
 };
@@ -103,6 +108,21 @@ TEST_F(WizardHosting, AResultOutsideAnyGroupAddsNoView) {
     EXPECT_EQ(Views(visit), "Main Report Europe");
     EXPECT_EQ(PlaceOf(visit.post("tb=views&index=1")), "2@1");
     EXPECT_EQ(PlaceOf(visit.post("tb=views&index=0")), "@3");
+}
+
+// A result's view is named as a drill names it, by the groups above it where two would read alike, and the menu marks
+// the view on show.
+TEST_F(WizardHosting, NamesAResultsViewByItsGroupsAndMarksTheViewOnShow) {
+    const TwinsReport twins;
+    Visit visit = open([](Viewer& viewer) { SetReport(viewer, u"twins"); });
+    EXPECT_EQ(ViewOnShow(visit), "Main Report");
+    chooseResult(visit, 1, -1, u"0-1", u"1", u"Same");
+    chooseResult(visit, 1, -1, u"1-0", u"3", u"Same");
+    EXPECT_EQ(Views(visit), "Main Report A / Same B / Same");
+    EXPECT_EQ(ViewOnShow(visit), "B / Same");
+    EXPECT_EQ(ViewOnShow(visit.post("tb=views&index=1")), "A / Same");
+    // A menu of commands has no item on show.
+    EXPECT_THAT(FindAll(visit, R"re(aria-current="true" href="[^"]*tb=zoom)re"), "");
 }
 
 TEST_F(WizardHosting, ExportsTheTableAloneWithLinksBackToThePage) {

@@ -85,10 +85,17 @@ TEST(PageViewer, ReplaysTheScriptsCallsInOrderBeforeTheUsersCommand) {
         viewer.ShowNthPage(3);
         viewer.ShowNextPage();
     });
-    EXPECT_THAT(visit.events(),
-                ElementsAre("OnNavigate(1)", "OnNavigate(8)", "OnNavigate(1)", "OnNavigate(1)", "OnNavigate(3)",
-                            "OnNavigate(4)", "OnToolbarCommand(next, )", "OnNavigate(5)"));
+    EXPECT_THAT(visit.events(), ElementsAre("OnNavigate(1)", "OnNavigate(8)", "OnNavigate(1)", "OnNavigate(3)",
+                                            "OnNavigate(4)", "OnToolbarCommand(next, )", "OnNavigate(5)"));
     EXPECT_EQ(visit.pageNumber(), 5);
+}
+
+// A negative page is none: the script's call neither moves the viewer nor tells the sinks of a move.
+TEST(PageViewer, StaysWhereItIsWhenTheScriptAsksForANegativePage) {
+    ViewerVisit visit;
+    visit.post("tb=next").post("", [](Viewer& viewer) { EXPECT_EQ(viewer.ShowNthPage(-5), S_OK); });
+    EXPECT_THAT(visit.events(), testing::IsEmpty());
+    EXPECT_EQ(visit.pageNumber(), 2);
 }
 
 TEST(PageViewer, SearchesBackwardForTheScriptByWrapping) {
