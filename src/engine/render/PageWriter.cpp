@@ -284,7 +284,7 @@ private:
             const std::optional<EventArgument> link = linkOf(section, object);
             if (link) out_.openLink(*link);
             if (isMarkup(object)) {
-                html_ << Raw(UpToNul(text));
+                html_ << Raw(text);
             } else {
                 html_ << Escaped(text);
             }

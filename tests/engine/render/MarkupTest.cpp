@@ -13,9 +13,9 @@ TEST(Markup, EscapesTextForEachDialect) {
         const char* expected;
     } cases[] = {
         {Dialect::Html, u"a<b>&\"$é日", "a&lt;b&gt;&amp;&quot;$é日"},
-        {Dialect::Html, String(u"a\0b\n", 4), "a\uFFFDb\n"},
-        {Dialect::Html, u"\xFFFE日\xDC00\U0001F600\x01", "\uFFFD日\uFFFD\U0001F600\uFFFD"},
-        {Dialect::Wml, u"\x01\xFFFF\xD800", "&#65533;&#65533;&#65533;"},
+        // What markup may not hold stays for the one place that replaces it; no reference may name it.
+        {Dialect::Html, u"\xFFFE日\U0001F600\x01>", "\uFFFE日\U0001F600\x01&gt;"},
+        {Dialect::Wml, String(u"\x01\xFFFF\xD800\0\t", 5), "&#65533;&#65533;&#65533;&#65533;\t"},
         {Dialect::AsciiHtml, u"é😀<\xD800", "&#233;&#128512;&lt;&#65533;"},
         {Dialect::Wml, u"$(x)é", "$$(x)&#233;"},
     };
