@@ -1,5 +1,6 @@
 #include "host/WebServer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -22,8 +23,8 @@ constexpr auto kIdleStep = 50ms;
 constexpr size_t kLargeAnswer = size_t{1} << 18;
 // The C library keeps in each worker's arena what its largest request freed: a PDF of 20,000 records leaves some
 // 40 MB there, and 64 workers would come to hold that much each. Giving it back after every large answer would fault
-// it in again at the next on the same worker, so the host gives it back once its resident memory has grown by a
-// quarter since it last did: 30 such exports on connections of their own then leave at most what one leaves.
+// it in again at the next on the same worker, so the host gives it back once its resident memory is a quarter more
+// than after its first large answer, or than what it kept in use the last time.
 constexpr size_t kPartsOfGrowth = 4;
 
 // Whether all of the thread's current request has been read. What is left of one must not be taken for the next.
@@ -70,7 +71,7 @@ size_t ResidentBytes() {
 }
 
 // After a large answer, once its buffers are freed: the free memory of every arena goes back to the system when the
-// host holds markedly more than it did the last time. Small answers leave the arenas as they are, and so stay quick.
+// host holds markedly more than it needs. Small answers leave the arenas as they are, and so stay quick.
 void GiveMemoryBackIfWorthIt() {
     static std::mutex giving;
     static size_t heldBefore = 0;
@@ -80,7 +81,8 @@ void GiveMemoryBackIfWorthIt() {
     if (heldBefore == 0) heldBefore = held;
     if (held <= heldBefore + heldBefore / kPartsOfGrowth) return;
     malloc_trim(0);
-    heldBefore = ResidentBytes();
+    // What it still holds is in use, and raises the mark only if it is more.
+    heldBefore = std::max(heldBefore, ResidentBytes());
 }
 
 void Send(ResponseData answer, httplib::Response& response) {
