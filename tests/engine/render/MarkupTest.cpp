@@ -45,11 +45,21 @@ TEST(EventLink, DoublesEscapesOnlyWhereABrowserDecodesThem) {
     EXPECT_EQ(ToUtf8(own.handler(pairs)), "window.location='p.asp?k=1&SorvaneEventArgument=k%3Da%2526b%26n%3D%2525'");
 }
 
+// An address runs no script: the type of an argument that holds an expression keeps it out of one.
+template <class Argument>
+constexpr bool kGoesIntoAnAddress = requires(const EventLink& link, const Argument& argument) {
+    link.href(argument);
+};
+static_assert(kGoesIntoAnAddress<EventArgument> && !kGoesIntoAnAddress<ScriptedArgument>);
+
 // What the visitor types reaches the server as a value that it decodes as often as a written one.
 TEST(EventLink, LeavesAnExpressionCodeAndEncodesItsResultWhereTheTextIsEncoded) {
-    const EventArgument typed = EventArgument(u"tb", u"go").addExpression(u"text", u"box()").add(u"n", u"1");
+    const ScriptedArgument typed = EventArgument(u"tb", u"go").addExpression(u"text", u"box()").add(u"n", u"1");
     EXPECT_EQ(ToUtf8(EventLink{kPrefix, kSuffix}.handler(typed)),
               "javascript:SorvaneEvent('V','tb=go&text=' + box() + '&n=1')");
+    const ScriptedArgument two = EventArgument(u"tb", u"go").addExpression(u"a", u"x()").addExpression(u"b", u"y()");
+    EXPECT_EQ(ToUtf8(EventLink{kPrefix, kSuffix}.handler(two)),
+              "javascript:SorvaneEvent('V','tb=go&a=' + x() + '&b=' + y() + '')");
     EXPECT_EQ(ToUtf8(EventLink{u"p.asp?o=1&", u""}.handler(typed)),
               "window.location='p.asp?o=1&tb=go&text=' + box() + '&n=1'");
     EXPECT_EQ(ToUtf8(EventLink{u"p.asp?SorvaneEventArgument=", u""}.handler(typed)),
