@@ -1,4 +1,5 @@
-// What the viewer adds to a request that goes through the host, on loopback.
+// What the viewer adds to a request that goes through the host, on loopback, and what large answers leave in the host.
+// The figures of the host program can be taken of another build's: ORVELLINE_BENCH_HOST names its program.
 #include "HostProgram.h"
 #include "LargeReport.h"
 #include "harness/Servers.h"
@@ -39,6 +40,13 @@ private:
     std::thread serving_{[this] { server_.run(); }};
 };
 
+// The event that turns to the second page, from a visitor who has the first.
+std::string NextPageForm(Browser& browser) {
+    return test::EncodeForm({{"SorvaneEventTarget", "viewer"},
+                             {"SorvaneEventArgument", "tb=next"},
+                             {"SorvaneViewState", *test::ViewStateOf(browser.post("/viewer.asp", ""))}});
+}
+
 // Both pages get the same post and answer as many bytes. The target, a third of the throughput, is a ratio of at
 // most 3.
 void ViewerPageOverItsBytesAlone(benchmark::State& state) {
@@ -46,11 +54,7 @@ void ViewerPageOverItsBytesAlone(benchmark::State& state) {
     pages.write(u"viewer.asp", ViewerPage(ReportOf(kSmall)));
     const RunningHost host(pages.path());
     Browser browser(host.origin());
-
-    const std::string form =
-        test::EncodeForm({{"SorvaneEventTarget", "viewer"},
-                          {"SorvaneEventArgument", "tb=next"},
-                          {"SorvaneViewState", *test::ViewStateOf(browser.post("/viewer.asp", ""))}});
+    const std::string form = NextPageForm(browser);
     const std::string secondPage = browser.post("/viewer.asp", form);
     RequireSecondPage(secondPage);
     pages.write(u"bytes.asp", secondPage);
@@ -69,20 +73,63 @@ void ProgramOverAHostInProcess(benchmark::State& state) {
     const RunningHost inProcess(pages.path());
     const HostProgram program(pages.path(), ReadRegistryString(kViewerKey, u"ReportDirectory").value());
     // Each host seals the view state with a key of its own.
-    const auto nextPage = [](Browser& browser) {
-        return test::EncodeForm({{"SorvaneEventTarget", "viewer"},
-                                 {"SorvaneEventArgument", "tb=next"},
-                                 {"SorvaneViewState", *test::ViewStateOf(browser.post("/viewer.asp", ""))}});
-    };
     Browser here(inProcess.origin());
     Browser there(program.origin());
-    const std::string formHere = nextPage(here);
-    const std::string formThere = nextPage(there);
+    const std::string formHere = NextPageForm(here);
+    const std::string formThere = NextPageForm(there);
     RequireSecondPage(there.post("/viewer.asp", formThere));
     ReportRatio(
         state, [&] { here.post("/viewer.asp", formHere); }, [&] { there.post("/viewer.asp", formThere); });
 }
 BENCHMARK(ProgramOverAHostInProcess)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+// Ten thousand records with Japanese texts, whose PDF draws on the fonts of three scripts.
+void WriteJapaneseReport(const test::ScratchFolder& folder) {
+    constexpr const char* kWords[] = {"東京支店",   "大阪営業所", "喫茶こもれび", "森田葵",
+                                      "吉田みどり", "ほうじ茶",   "抹茶"};
+    std::string csv = "Region,Office,Customer,Product,Amount\n";
+    for (size_t row = 0; row < 10'000; ++row) {
+        csv += std::string(kWords[row % 3]) + "," + kWords[row % 5] + " " + std::to_string(row % 40) + "," +
+               kWords[(row + 3) % 7] + std::to_string(row) + "," + kWords[row % 7] + "," + std::to_string(row % 997) +
+               ".50\n";
+    }
+    folder.write(u"japanese.csv", csv);
+    folder.write(u"japanese.json", R"({"title": "地域別売上", "table": "Sales", "data": "japanese.csv",
+        "fields": [{"name": "Region", "type": "text"}, {"name": "Office", "type": "text"},
+                   {"name": "Customer", "type": "text"}, {"name": "Product", "type": "text"},
+                   {"name": "Amount", "type": "currency"}],
+        "groups": ["Region", "Office"], "totals": ["Amount"]})");
+}
+
+// PDF exports, each on a connection of its own as new visitors come, so that they reach many of the host's workers.
+// The host keeps what a few requests need, not what each of its workers once needed: the targets are at most 1.6 for
+// the memory after 30 against after one, and near 1 for 90 against 30.
+void MemoryAfterLargeExports(benchmark::State& state) {
+    const test::ScratchFolder pages;
+    const test::ScratchFolder reports;
+    WriteJapaneseReport(reports);
+    pages.write(u"export.asp", R"(<%@ Language=JScript %><%
+        var options = Server.CreateObject("SorvaneReports.ExportOptions");
+        options.FormatType = 5;
+        var control = Server.CreateObject("SorvaneReports.SorvaneReportExportControl");
+        control.ReportSource = "japanese";
+        control.ExportOptions = options;
+        control.IsOwnPage = true;
+        control.ProcessHttpRequest(Request, Response, Session);
+        %>)");
+    for ([[maybe_unused]] auto _ : state) {
+        const HostProgram host(pages.path(), reports.path());
+        host.get("/export.asp");
+        const double afterOne = host.residentBytes();
+        for (int i = 1; i < 30; ++i) host.get("/export.asp");
+        const double afterThirty = host.residentBytes();
+        for (int i = 30; i < 90; ++i) host.get("/export.asp");
+        state.counters["thirty_over_one"] = afterThirty / afterOne;
+        state.counters["ninety_over_thirty"] = host.residentBytes() / afterThirty;
+        state.counters["after_one_mb"] = afterOne / (1 << 20);
+    }
+}
+BENCHMARK(MemoryAfterLargeExports)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orvelline::host

@@ -1,5 +1,6 @@
 #include "HostProgram.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <signal.h>
@@ -12,6 +13,11 @@
 
 namespace orvelline {
 
+const char* HostProgram::Path() {
+    const char* other = std::getenv("ORVELLINE_BENCH_HOST");
+    return other && *other ? other : ORVELLINE_HOST_PROGRAM;
+}
+
 HostProgram::HostProgram(const String& pages, const String& reports) {
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("no pipe for the host");
@@ -20,8 +26,7 @@ HostProgram::HostProgram(const String& pages, const String& reports) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     const std::string root = ToNarrow(pages), folder = ToNarrow(reports);
-    const char* arguments[] = {ORVELLINE_HOST_PROGRAM, "--port", "0", "--root", root.c_str(), "--reports",
-                               folder.c_str(),         nullptr};
+    const char* arguments[] = {Path(), "--port", "0", "--root", root.c_str(), "--reports", folder.c_str(), nullptr};
     const int failed = posix_spawn(&pid_, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);

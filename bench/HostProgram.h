@@ -10,6 +10,9 @@ namespace orvelline {
 
 class HostProgram {
 public:
+    // This build's, or that of another build whose figures are wanted: ORVELLINE_BENCH_HOST names its program.
+    static const char* Path();
+
     HostProgram(const String& pages, const String& reports);
     HostProgram(const HostProgram&) = delete;
     ~HostProgram();

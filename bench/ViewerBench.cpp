@@ -17,6 +17,23 @@ void NextPage(benchmark::State& state) {
 }
 BENCHMARK(NextPage)->Unit(benchmark::kMillisecond);
 
+// The next page against putting a page of 20,000 characters together, piece by piece, and hashing it with the
+// standard library alone: work that no build of ours changes, so that a busy machine slows both alike and two builds
+// compare in the same units. Every piece of the viewer's page passes the markup rule, so a rule that costs a request
+// what it does not use shows here first.
+void NextPageOverPuttingAPageTogether(benchmark::State& state) {
+    PageTurn turn(coclass::SorvaneReportViewer, ReportOf(kSmall));
+    constexpr StringView kRow = u"<tr><td class=\"srcell\">SO-0000010</td><td>Land 10</td></tr>\r\n";
+    const auto putTogether = [&] {
+        String page;
+        while (page.size() < 20'000) page.append(kRow);
+        benchmark::DoNotOptimize(std::hash<String>()(page));
+    };
+    ReportRatio(state, putTogether, std::ref(turn));
+    RequireSecondPage(turn.visit().body());
+}
+BENCHMARK(NextPageOverPuttingAPageTogether)->Unit(benchmark::kMillisecond);
+
 // The target is a ratio of at most 1.5.
 template <class I>
 void NextPageOfAMillionRowsOverAThousand(benchmark::State& state, const Coclass<I>& viewer) {

@@ -1,8 +1,13 @@
 #include "host/WebServer.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
 #include <httplib.h>
 #include <malloc.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include "host/Site.h"
 
@@ -16,6 +21,11 @@ constexpr auto kLongestIdle = 5s;
 constexpr auto kIdleStep = 50ms;
 // An answer this large took memory that few requests need, such as an export.
 constexpr size_t kLargeAnswer = size_t{1} << 18;
+// The C library keeps in each worker's arena what its largest request freed: a PDF of 20,000 records leaves some
+// 40 MB there, and 64 workers would come to hold that much each. Giving it back after every large answer would fault
+// it in again at the next on the same worker, so the host gives it back once its resident memory is a quarter more
+// than after its first large answer, or than what it kept in use the last time.
+constexpr size_t kPartsOfGrowth = 4;
 
 // Whether all of the thread's current request has been read. What is left of one must not be taken for the next.
 thread_local bool requestConsumed = false;
@@ -47,15 +57,36 @@ RequestData DataOf(const httplib::Request& request, std::string body) {
     };
 }
 
-// The C library keeps in each thread's arena what its largest request freed, and 64 workers would each come to hold a
-// long export's worth. After a large answer the free memory of every arena goes back to the system at once; small
-// answers leave the arenas as they are, and so stay quick.
-void GiveMemoryBackAfter(const ResponseData& answer) {
-    if (answer.body.size() >= kLargeAnswer) malloc_trim(0);
+// Whether the thread's last answer was large. Its buffers are freed only once the library has sent it.
+thread_local bool answeredLarge = false;
+
+size_t ResidentBytes() {
+    long pages = 0;
+    if (FILE* status = std::fopen("/proc/self/statm", "r")) {
+        long size = 0;
+        if (std::fscanf(status, "%ld %ld", &size, &pages) != 2) pages = 0;
+        std::fclose(status);
+    }
+    return static_cast<size_t>(pages) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// After a large answer, once its buffers are freed: the free memory of every arena goes back to the system when the
+// host holds markedly more than it needs. Small answers leave the arenas as they are, and so stay quick.
+void GiveMemoryBackIfWorthIt() {
+    static std::mutex giving;
+    static size_t heldBefore = 0;
+    const std::unique_lock<std::mutex> lock(giving, std::try_to_lock);
+    if (!lock.owns_lock()) return;  // another worker is at it
+    const size_t held = ResidentBytes();
+    if (heldBefore == 0) heldBefore = held;
+    if (held <= heldBefore + heldBefore / kPartsOfGrowth) return;
+    malloc_trim(0);
+    // What it still holds is in use, and raises the mark only if it is more.
+    heldBefore = std::max(heldBefore, ResidentBytes());
 }
 
 void Send(ResponseData answer, httplib::Response& response) {
-    GiveMemoryBackAfter(answer);
+    answeredLarge = answer.body.size() >= kLargeAnswer;
     response.status = answer.status;
     response.headers.insert(answer.headers.begin(), answer.headers.end());
     // Only we know how the body is framed.
@@ -156,6 +187,7 @@ private:
             const bool answered = httplib::detail::process_client_socket(
                 socket, read_timeout_sec_, 0, write_timeout_sec_, 0,
                 [&](httplib::Stream& stream) { return process_request(stream, isLast, closed, Simplify); });
+            if (std::exchange(answeredLarge, false)) GiveMemoryBackIfWorthIt();
             if (!answered || !requestConsumed || isLast) break;
         }
         shutdown(socket, SHUT_RDWR);

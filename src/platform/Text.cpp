@@ -52,23 +52,15 @@ constexpr CaseRange kCapitals[] = {
 
 }  // namespace
 
-char32_t NextCodePoint(StringView text, size_t& at) {
-    const char32_t c = text[at++];
-    if (c >= 0xD800 && c < 0xDC00 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF) {
-        return 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
-    }
-    return c;
-}
-
 std::string ToUtf8(StringView text) {
     std::string bytes(text.size() * 3, '\0');
     char* out = bytes.data();
     for (size_t at = 0; at < text.size();) {
-        char32_t c = NextCodePoint(text, at);
-        if (c < 0x80) {
-            *out++ = static_cast<char>(c);
+        if (text[at] < 0x80) {
+            *out++ = static_cast<char>(text[at++]);
             continue;
         }
+        char32_t c = NextCodePoint(text, at);
         if (IsSurrogate(c)) c = kReplacement;
         int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
         *out++ = static_cast<char>(0xFF80 >> following | c >> 6 * following);

@@ -18,8 +18,15 @@ constexpr StringView ViewOf(const char16_t* text) { return text ? StringView(tex
 
 constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 // The code point that starts at `at`, which it moves past: a surrogate pair is one, and a surrogate without its
-// partner comes back as it stands, for the caller to replace as its format needs.
-char32_t NextCodePoint(StringView text, size_t& at);
+// partner comes back as it stands, for the caller to replace as its format needs. Inline: every encoder reads each
+// character through it.
+constexpr char32_t NextCodePoint(StringView text, size_t& at) {
+    const char32_t c = text[at++];
+    if (c >= 0xD800 && c < 0xDC00 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF) {
+        return 0x10000 + ((c - 0xD800) << 10) + (text[at++] - 0xDC00);
+    }
+    return c;
+}
 
 // An unpaired surrogate or a malformed sequence becomes U+FFFD.
 std::string ToUtf8(StringView text);

@@ -12,7 +12,6 @@ namespace {
 // `replacementOf` gives the empty text for a character that stays.
 template <StringView (*replacementOf)(char16_t)>
 String Replace(StringView text) {
-    text = UpToNul(text);
     String result;
     size_t copied = 0;
     for (size_t at = 0; at < text.size(); ++at) {
@@ -28,7 +27,7 @@ String Replace(StringView text) {
 template <class Predicate>
 String PercentEncode(StringView text, Predicate needsEncoding) {
     String result;
-    for (char16_t c : UpToNul(text)) {
+    for (const char16_t c : text) {
         if (needsEncoding(c)) {
             result.append(u"%").append(ToHex(c, 2));
         } else {
@@ -76,23 +75,16 @@ StringView InScript(char16_t c) {
 
 String EscapeHtml(StringView text) { return Replace<InHtml>(text); }
 String Attribute(StringView text) { return Replace<InAttribute>(text); }
-String Wml(StringView text) { return Replace<InWml>(MarkupCharacters(text)); }
+String Wml(StringView text) { return Replace<InWml>(text); }
 String EscapeJsString(StringView text) { return Replace<InQuotes>(text); }
 String ScriptString(StringView text) { return Replace<InScript>(text); }
 
-char32_t NextMarkupCharacter(StringView text, size_t& at) {
-    const char32_t c = NextCodePoint(text, at);
-    const bool allowed =
-        c < u' ' ? c == u'\t' || c == u'\n' || c == u'\r' : !IsSurrogate(c) && (c < 0xFFFE || c > 0xFFFF);
-    return allowed ? c : kReplacementCharacter;
-}
-
-String MarkupCharacters(StringView text) {
-    text = UpToNul(text);
+String WritableMarkup(StringView text, size_t from) {
     String result(text);
-    for (size_t at = 0; at < text.size();) {
-        const size_t start = at;
-        if (NextMarkupCharacter(text, at) == kReplacementCharacter) result[start] = u'\uFFFD';
+    for (size_t at = from; at < text.size();) {
+        const size_t units = MarkupUnitsAt(text, at);
+        if (units == 0) result[at] = kReplacementCharacter;
+        at += units == 0 ? 1 : units;
     }
     return result;
 }
@@ -103,7 +95,7 @@ String Address(StringView url) {
 
 String EventValue(StringView text) {
     String result;
-    for (const char16_t c : UpToNul(text)) {
+    for (const char16_t c : text) {
         if (IsAsciiAlphanumeric(c) || c == u'-' || c == u'.' || c == u'_') {
             result.push_back(c);
         } else {
@@ -119,7 +111,7 @@ String ScriptAddress(StringView script) {
 
 String KeepAlphanumeric(StringView text) {
     String kept;
-    std::ranges::copy_if(UpToNul(text), std::back_inserter(kept), IsAsciiAlphanumeric);
+    std::ranges::copy_if(text, std::back_inserter(kept), IsAsciiAlphanumeric);
     return kept;
 }
 

@@ -55,10 +55,8 @@ void HtmlErrorPageWriter::finish() {
     }
 }
 
-// A description may quote the request or the report's data, control characters and all, and no markup carries those.
-String HtmlErrorPageWriter::escaped(StringView text) const {
-    return isWml() ? Wml(text) : EscapeHtml(MarkupCharacters(text));
-}
+// A description may quote the request or the report's data, control characters and all: writeLines cleans them.
+String HtmlErrorPageWriter::escaped(StringView text) const { return isWml() ? Wml(text) : EscapeHtml(text); }
 
 // In WML a paragraph holds the lines, whether of the deck or of the page script's card.
 void HtmlErrorPageWriter::writeLines(const std::vector<String>& lines) {
@@ -75,7 +73,7 @@ void HtmlErrorPageWriter::writeLines(const std::vector<String>& lines) {
         }
     }
     // A response that takes no more text must not keep the failure out of the log.
-    TryCall(response_, &IResponse::Write, html.view());
+    TryCall(response_, &IResponse::Write, WritableMarkup(html.view(), FindForbiddenInMarkup(html.view())));
 }
 
 }  // namespace orvelline

@@ -7,6 +7,7 @@
 #include "support/Saturate.h"
 #include "support/StringHelpers.h"
 #include "support/WideStringBuilder.h"
+#include "support/WriteHtml.h"
 
 namespace orvelline {
 namespace {
@@ -67,12 +68,9 @@ TEST(Escape, LeavesNoWayOutOfThePlaceWhereTheTextStands) {
         StringView expected;
     } cases[] = {
         {EscapeHtml, u"<a b=\"'\">&é", u"&lt;a b=&quot;'&quot;&gt;&amp;é"},
-        {EscapeHtml, u"a\0<"sv, u"a"},
+        {EscapeHtml, u"a\0<"sv, u"a\0&lt;"sv},
         {Attribute, u"'\"<", u"&#39;&quot;&lt;"},
         {Wml, u"$(x)&", u"$$(x)&amp;"},
-        {Wml, u"a\x01\tb\x1F", u"a\uFFFD\tb\uFFFD"},
-        {Wml, u"\xFFFE\xFFFF\xD800x\xDC00\U0001F600\xDBFF", u"\uFFFD\uFFFD\uFFFDx\uFFFD\U0001F600\uFFFD"},
-        {MarkupCharacters, u"<\x0B\xFFFE\r\xFFFD>\0x"sv, u"<\uFFFD\uFFFD\r\uFFFD>"},
         {EscapeJsString, u"\\'\"<", u"\\\\\\'\\\"<"},
         {ScriptString, u"'</script>\r\n\u2028\u2029", u"\\'\\x3C/script>\\r\\n\\u2028\\u2029"},
         {Address, u"/a b.asp?x=%20&y='\"<>\\\n", u"/a%20b.asp?x=%20&y=%27%22%3C%3E%5C%0A"},
@@ -81,6 +79,25 @@ TEST(Escape, LeavesNoWayOutOfThePlaceWhereTheTextStands) {
         {KeepAlphanumeric, u"Viewer_1 (Aé)", u"Viewer1A"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToUtf8(c.escape(c.text)), ToUtf8(c.expected));
+}
+
+// What XML forbids becomes U+FFFD, unit for unit, where markup is written: a NUL too, which cuts off nothing. All
+// else is written as it stands.
+TEST(MarkupRule, ReplacesWhatXmlForbidsWhereMarkupIsWritten) {
+    const std::pair<StringView, StringView> cases[] = {
+        {u"<p a='\t'>\r\n\x7F\uD7FF\uE000\uFFFD\U0001F600</p>", u"<p a='\t'>\r\n\x7F\uD7FF\uE000\uFFFD\U0001F600</p>"},
+        {u"a\0b"sv, u"a\uFFFDb"},
+        {u"x\x01\x0B\x1F", u"x\uFFFD\uFFFD\uFFFD"},
+        {u"<p>0123456789</p>\x1F<p>\x10", u"<p>0123456789</p>\uFFFD<p>\uFFFD"},
+        {u"\xFFFE\xFFFFx", u"\uFFFD\uFFFDx"},
+        {u"\xDC00\xD800x\xD83D\xD83D\xDE00\xDBFF", u"\uFFFD\uFFFDx\uFFFD\U0001F600\uFFFD"},
+    };
+    for (const auto& [text, written] : cases) {
+        const auto writer = Create(coclass::SorvaneHTMLTextWriter);
+        WriteHtml(*writer, text);
+        EXPECT_EQ(Get(writer, &IHtmlTextWriter::getText).view(), written) << ToUtf8(written);
+        EXPECT_EQ(FindForbiddenInMarkup(text), size_t(std::ranges::mismatch(text, written).in1 - text.begin()));
+    }
 }
 
 TEST(Saturate, StopsAtTheEndsOfTheRange) {

@@ -24,7 +24,7 @@ String ScriptCall(const EventLink& link, StringView argument) {
 
 EventArgument EventArgument::Verbatim(StringView argument) {
     EventArgument whole;
-    whole.pieces_.back() = argument;
+    whole.text_ = argument;
     return whole;
 }
 
@@ -33,28 +33,45 @@ EventArgument& EventArgument::add(StringView key, StringView value) { return add
 EventArgument& EventArgument::addEncodedTwice(StringView key, StringView value) { return add(key, EventValue(value)); }
 
 EventArgument& EventArgument::addVerbatim(StringView key, StringView value) {
-    String& text = pieces_.back();
-    if (!text.empty() || pieces_.size() > 1) text += u'&';
+    if (!text_.empty()) text_ += u'&';
+    text_.append(key).append(u"=").append(value);
+    return *this;
+}
+
+String EventArgument::encodedText() const { return EventValue(text_); }
+
+ScriptedArgument EventArgument::addExpression(StringView key, StringView expression) const {
+    ScriptedArgument scripted(*this);
+    scripted.addExpression(key, expression);
+    return scripted;
+}
+
+ScriptedArgument& ScriptedArgument::add(StringView key, StringView value) { return addPair(key, EventValue(value)); }
+
+ScriptedArgument& ScriptedArgument::addExpression(StringView key, StringView expression) {
+    addPair(key, {});
+    pieces_.push_back({Piece::Kind::Expression, String(expression)});
+    return *this;
+}
+
+ScriptedArgument& ScriptedArgument::addPair(StringView key, StringView value) {
+    const bool isFirst = pieces_.size() == 1 && pieces_.front().text.empty();
+    if (pieces_.back().kind != Piece::Kind::Text) pieces_.push_back({Piece::Kind::Text, {}});
+    String& text = pieces_.back().text;
+    if (!isFirst) text += u'&';
     text.append(key).append(u"=").append(value);
     return *this;
 }
 
-EventArgument& EventArgument::addExpression(StringView key, StringView expression) {
-    addVerbatim(key, {});
-    pieces_.emplace_back(expression);
-    pieces_.emplace_back();
-    return *this;
-}
-
-String EventArgument::joined(bool isEncoded) const {
+String ScriptedArgument::joined(bool isEncoded) const {
     String text;
-    for (size_t i = 0; i < pieces_.size(); ++i) {
-        if (i % 2 == 0) {
-            text += isEncoded ? EventValue(pieces_[i]) : pieces_[i];
+    for (const Piece& piece : pieces_) {
+        if (piece.kind == Piece::Kind::Text) {
+            text += isEncoded ? EventValue(piece.text) : piece.text;
+        } else if (isEncoded) {
+            text.append(u"' + ").append(kClientEncoder).append(u"(").append(piece.text).append(u") + '");
         } else {
-            text.append(isEncoded ? u"' + " + String(kClientEncoder) + u"(" : u"' + ")
-                .append(pieces_[i])
-                .append(isEncoded ? u") + '" : u" + '");
+            text.append(u"' + ").append(piece.text).append(u" + '");
         }
     }
     return text;
@@ -69,13 +86,19 @@ String EventLink::href(const EventArgument& argument) const {
     return prefix + placed(argument) + suffix;
 }
 
-String EventLink::handler(const EventArgument& argument) const {
+String EventLink::handler(const EventArgument& argument) const { return handlerOf(argument); }
+
+String EventLink::handler(const ScriptedArgument& argument) const { return handlerOf(argument); }
+
+template <class Argument>
+String EventLink::handlerOf(const Argument& argument) const {
     // At the start of a statement "javascript:" is a label, and does no harm.
     if (IsScriptAddress(prefix)) return ScriptCall(*this, argument.text());
     return ScriptCall({u"window.location='" + ScriptString(prefix), ScriptString(suffix) + u"'"}, placed(argument));
 }
 
-String EventLink::placed(const EventArgument& argument) const {
+template <class Argument>
+String EventLink::placed(const Argument& argument) const {
     return !IsScriptAddress(prefix) && prefix.ends_with(u'=') ? argument.encodedText() : argument.text();
 }
 

@@ -12,6 +12,8 @@ namespace orvelline::engine {
 // The client function that encodes a text as EventValue does: js/encode.js, which a page with such a link loads.
 inline constexpr StringView kClientEncoder = u"srEncode";
 
+class ScriptedArgument;
+
 // The pairs of an event's argument. Keys are our own; values may be hostile.
 class EventArgument {
 public:
@@ -24,9 +26,28 @@ public:
     EventArgument& addEncodedTwice(StringView key, StringView value);
     // The value is encoded already, or is the control's own.
     EventArgument& addVerbatim(StringView key, StringView value);
-    // The value is what a script expression gives at the time of the click, and must come out encoded. Such an
-    // argument is for a handler only.
-    EventArgument& addExpression(StringView key, StringView expression);
+    // The value is what a script expression gives at the time of the click: the argument becomes a script's.
+    ScriptedArgument addExpression(StringView key, StringView expression) const;
+
+    // The pairs as the server reads them.
+    const String& text() const { return text_; }
+    // The same, encoded once more as a value.
+    String encodedText() const;
+
+private:
+    EventArgument() = default;
+
+    String text_;
+};
+
+// An argument of which some values are script expressions, spliced in at the time of the click. Only a handler runs
+// a script, so only EventLink::handler takes one.
+class ScriptedArgument {
+public:
+    explicit ScriptedArgument(const EventArgument& pairs) : pieces_{{Piece::Kind::Text, pairs.text()}} {}
+
+    ScriptedArgument& add(StringView key, StringView value);
+    ScriptedArgument& addExpression(StringView key, StringView expression);
 
     // The inside of a script's string literal in single quotes, each expression spliced in.
     String text() const { return joined(false); }
@@ -34,11 +55,15 @@ public:
     String encodedText() const { return joined(true); }
 
 private:
-    EventArgument() = default;
+    struct Piece {
+        enum class Kind { Text, Expression } kind;
+        String text;
+    };
+
+    ScriptedArgument& addPair(StringView key, StringView value);
     String joined(bool isEncoded) const;
 
-    // Texts at even positions and expressions at odd ones.
-    std::vector<String> pieces_{String()};
+    std::vector<Piece> pieces_;
 };
 
 // Makes sure that a "javascript:" address runs as it is written. Other addresses stay as they are.
@@ -51,11 +76,17 @@ struct EventLink {
     String suffix;
 
     String href(const EventArgument& argument) const;
+    // An address runs no script, so it can hold no expression.
+    String href(const ScriptedArgument& argument) const = delete;
     // A statement for "onclick" and its like.
     String handler(const EventArgument& argument) const;
+    String handler(const ScriptedArgument& argument) const;
 
 private:
-    String placed(const EventArgument& argument) const;
+    template <class Argument>
+    String handlerOf(const Argument& argument) const;
+    template <class Argument>
+    String placed(const Argument& argument) const;
 };
 
 }  // namespace orvelline::engine

@@ -17,39 +17,30 @@ StringView SubstituteFor(char16_t c, Markup::Dialect dialect) {
     }
 }
 
-// Beyond `lastPlain` a character needs a reference, or is one that XML forbids; so are the control characters.
-bool StandsForItself(char16_t c, char16_t lastPlain) {
-    return c <= lastPlain && (c >= u' ' || c == u'\t' || c == u'\n' || c == u'\r');
-}
+// Where the dialect writes every other character as a reference. A reference names what markup may hold, so one that
+// it may not comes out as U+FFFD here; in HTML such a character stays for WriteHtml to replace.
+bool StandsForItselfInAscii(char16_t c) { return c <= 0x7F && (c >= u' ' || c == u'\t' || c == u'\n' || c == u'\r'); }
 
 }  // namespace
 
 Markup& Markup::operator<<(Escaped escaped) {
     const StringView text = escaped.text;
-    const char16_t lastPlain = dialect_ == Dialect::Html ? 0xD7FF : 0x7F;
+    const bool isHtml = dialect_ == Dialect::Html;
     size_t written = 0;
     for (size_t at = 0; at < text.size();) {
         const char16_t c = text[at];
         const StringView substitute = c <= u'>' ? SubstituteFor(c, dialect_) : StringView();
-        if (substitute.empty() && StandsForItself(c, lastPlain)) {
+        if (substitute.empty() && (isHtml || StandsForItselfInAscii(c))) {
             ++at;
             continue;
         }
 
         text_ << text.substr(written, at - written);
-        if (!substitute.empty()) {
+        if (substitute.empty()) {
+            writeReference(NextMarkupCharacter(text, at));
+        } else {
             text_ << substitute;
             ++at;
-        } else {
-            const size_t start = at;
-            const char32_t code = NextMarkupCharacter(text, at);
-            if (dialect_ != Dialect::Html) {
-                writeReference(code);
-            } else if (code == kReplacementCharacter) {
-                text_ << u"\uFFFD";
-            } else {
-                text_ << text.substr(start, at - start);
-            }
         }
         written = at;
     }

@@ -38,7 +38,7 @@ EventArgument CommandOf(IToolbarControl& control) {
     return EventArgument(u"tb", Get(control, &IToolbarControl::getName));
 }
 
-EventArgument WithTextOf(EventArgument command, IToolbarTextBoxControl& box) {
+ScriptedArgument WithTextOf(const EventArgument& command, IToolbarTextBoxControl& box) {
     const String name = ScriptString(Get(box, &IToolbarControl::getName));
     return command.addExpression(u"text", u"srBoxText(this, '" + name + u"')");
 }

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "ViewerVisit.h"
+#include "harness/Servers.h"
 
 namespace orvelline::test {
 namespace {
@@ -31,6 +32,19 @@ void PlaceByHand(Viewer& viewer) {
     viewer.put_Left(20);
     viewer.put_Width(800);
     viewer.put_Height(600);
+}
+
+// The report's data reaches the page through the renderers and the viewer alike: what XML forbids in it becomes
+// U+FFFD, a NUL too, and the rest of the text stays.
+TEST(ViewerLayout, ShowsWhatMarkupCannotHoldAsReplacementCharacters) {
+    const ScratchFolder folder;
+    folder.write(u"odd.json", R"({"title": "Odd", "table": "T", "data": "odd.csv",
+        "fields": [{"name": "N", "type": "text"}]})");
+    folder.write(u"odd.csv", std::string_view("N\na\0b\x01\xEF\xBF\xBE<c\n", 13));
+    const ScopedSetting reports{u"ReportDirectory", folder.path()};
+    const std::string page = ViewerVisit([](Viewer& viewer) { SetReport(viewer, u"odd"); }).html();
+    EXPECT_THAT(page, HasSubstr("a\uFFFDb\uFFFD\uFFFD&lt;c"));
+    EXPECT_EQ(page.find_first_of(std::string_view("\0\x01\x0B", 3)), std::string::npos);
 }
 
 TEST(ViewerLayout, SuitsTheBrowser) {

@@ -143,8 +143,7 @@ TEST_F(WizardSearch, OnAHandheldItsScriptsOpenAddressesThatKeepTheState) {
         u"open", [](Viewer& viewer) { Call(viewer, &Viewer::put_URI, u"/a/}evil();{//'"); },
         FromBrowser("Mozilla/4.0 (compatible; MSIE 4.01; Windows CE; PPC)"));
     // The event goes as the one value of the address's last key.
-    const std::string start =
-        R"(window\.location\.assign\('/a/\}evil\(\);\{//%(?:25)?27\?([^']*)' \+ encodeURIComponent\(')";
+    const std::string start = R"(window\.location\.assign\('/a/\}evil\(\);\{//%(?:25)?27\?([^']*)' \+ srEncode\(')";
     const auto follow = [&](const std::string& command, const std::string& content) {
         const String query = FromUtf8(FindAll(visit, start + command + "&amp;text=' \\+ "));
         visit.get(ToUtf8(ReplaceAll(query, u"&amp;", u"&")) +

@@ -13,9 +13,9 @@ TEST(Markup, EscapesTextForEachDialect) {
         const char* expected;
     } cases[] = {
         {Dialect::Html, u"a<b>&\"$é日", "a&lt;b&gt;&amp;&quot;$é日"},
-        {Dialect::Html, String(u"a\0b\n", 4), "a\uFFFDb\n"},
-        {Dialect::Html, u"\xFFFE日\xDC00\U0001F600\x01", "\uFFFD日\uFFFD\U0001F600\uFFFD"},
-        {Dialect::Wml, u"\x01\xFFFF\xD800", "&#65533;&#65533;&#65533;"},
+        // What markup may not hold stays for the one place that replaces it; no reference may name it.
+        {Dialect::Html, u"\xFFFE日\U0001F600\x01>", "\uFFFE日\U0001F600\x01&gt;"},
+        {Dialect::Wml, String(u"\x01\xFFFF\xD800\0\t", 5), "&#65533;&#65533;&#65533;&#65533;\t"},
         {Dialect::AsciiHtml, u"é😀<\xD800", "&#233;&#128512;&lt;&#65533;"},
         {Dialect::Wml, u"$(x)é", "$$(x)&#233;"},
     };
@@ -45,11 +45,21 @@ TEST(EventLink, DoublesEscapesOnlyWhereABrowserDecodesThem) {
     EXPECT_EQ(ToUtf8(own.handler(pairs)), "window.location='p.asp?k=1&SorvaneEventArgument=k%3Da%2526b%26n%3D%2525'");
 }
 
+// An address runs no script: the type of an argument that holds an expression keeps it out of one.
+template <class Argument>
+constexpr bool kGoesIntoAnAddress = requires(const EventLink& link, const Argument& argument) {
+    link.href(argument);
+};
+static_assert(kGoesIntoAnAddress<EventArgument> && !kGoesIntoAnAddress<ScriptedArgument>);
+
 // What the visitor types reaches the server as a value that it decodes as often as a written one.
 TEST(EventLink, LeavesAnExpressionCodeAndEncodesItsResultWhereTheTextIsEncoded) {
-    const EventArgument typed = EventArgument(u"tb", u"go").addExpression(u"text", u"box()").add(u"n", u"1");
+    const ScriptedArgument typed = EventArgument(u"tb", u"go").addExpression(u"text", u"box()").add(u"n", u"1");
     EXPECT_EQ(ToUtf8(EventLink{kPrefix, kSuffix}.handler(typed)),
               "javascript:SorvaneEvent('V','tb=go&text=' + box() + '&n=1')");
+    const ScriptedArgument two = EventArgument(u"tb", u"go").addExpression(u"a", u"x()").addExpression(u"b", u"y()");
+    EXPECT_EQ(ToUtf8(EventLink{kPrefix, kSuffix}.handler(two)),
+              "javascript:SorvaneEvent('V','tb=go&a=' + x() + '&b=' + y() + '')");
     EXPECT_EQ(ToUtf8(EventLink{u"p.asp?o=1&", u""}.handler(typed)),
               "window.location='p.asp?o=1&tb=go&text=' + box() + '&n=1'");
     EXPECT_EQ(ToUtf8(EventLink{u"p.asp?SorvaneEventArgument=", u""}.handler(typed)),
