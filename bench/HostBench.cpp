@@ -101,9 +101,10 @@ void WriteJapaneseReport(const test::ScratchFolder& folder) {
         "groups": ["Region", "Office"], "totals": ["Amount"]})");
 }
 
-// PDF exports, each on a connection of its own as new visitors come, so that they reach many of the host's workers.
-// The host keeps what a few requests need, not what each of its workers once needed: the targets are at most 1.6 for
-// the memory after 30 against after one, and near 1 for 90 against 30.
+// PDF exports, each on a connection of its own as new visitors come, one after another. The host keeps what a few
+// requests need, not what each of its workers once needed: the targets are at most 1.6 for the memory after 30 against
+// after one, and at most 1.1 for 90 against 30. Nor may it give memory back only to take it again: an export's page
+// faults, after the first, stay near what the build before took, some 700.
 void MemoryAfterLargeExports(benchmark::State& state) {
     const test::ScratchFolder pages;
     const test::ScratchFolder reports;
@@ -121,9 +122,11 @@ void MemoryAfterLargeExports(benchmark::State& state) {
         const HostProgram host(pages.path(), reports.path());
         host.get("/export.asp");
         const double afterOne = host.residentBytes();
+        const double faultsBefore = host.minorFaults();
         for (int i = 1; i < 30; ++i) host.get("/export.asp");
         const double afterThirty = host.residentBytes();
         for (int i = 30; i < 90; ++i) host.get("/export.asp");
+        state.counters["faults_per_export"] = (host.minorFaults() - faultsBefore) / 89;
         state.counters["thirty_over_one"] = afterThirty / afterOne;
         state.counters["ninety_over_thirty"] = host.residentBytes() / afterThirty;
         state.counters["after_one_mb"] = afterOne / (1 << 20);

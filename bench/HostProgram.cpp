@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <signal.h>
 #include <spawn.h>
@@ -53,6 +54,17 @@ double HostProgram::residentBytes() const {
         if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024;
     }
     return 0;
+}
+
+double HostProgram::minorFaults() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in parentheses may hold spaces; the count is the eighth field after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int i = 0; i < 8; ++i) fields >> field;
+    return std::stod(field);
 }
 
 Browser::Browser(const std::string& origin)

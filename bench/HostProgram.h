@@ -22,6 +22,8 @@ public:
     // On a connection of its own, as each request of a new visitor comes.
     void get(const std::string& path) const;
     double residentBytes() const;
+    // The minor page faults that the program has taken so far: memory that it touched afresh.
+    double minorFaults() const;
 
 private:
     pid_t pid_ = 0;

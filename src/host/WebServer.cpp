@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/Site.h"
+#include "host/WorkerPool.h"
 
 namespace orvelline::host {
 namespace {
@@ -22,9 +23,10 @@ constexpr auto kIdleStep = 50ms;
 // An answer this large took memory that few requests need, such as an export.
 constexpr size_t kLargeAnswer = size_t{1} << 18;
 // The C library keeps in each worker's arena what its largest request freed: a PDF of 20,000 records leaves some
-// 40 MB there, and 64 workers would come to hold that much each. Giving it back after every large answer would fault
-// it in again at the next on the same worker, so the host gives it back once its resident memory is a quarter more
-// than after its first large answer, or than what it kept in use the last time.
+// 40 MB there. Visitors one after another reach the same few workers, but after many at once, each worker that served
+// holds that much. Giving it back after every large answer would fault it in again at the next on the same worker, so
+// the host gives it back once its resident memory is a quarter more than after its first large answer, or than what
+// it kept in use the last time.
 constexpr size_t kPartsOfGrowth = 4;
 
 // Whether all of the thread's current request has been read. What is left of one must not be taken for the next.
@@ -125,13 +127,13 @@ public:
 
 private:
     // The accepting thread calls both of these, so a stop cannot come before the server runs.
-    class Workers final : public httplib::ThreadPool {
+    class Workers final : public WorkerPool {
     public:
-        explicit Workers(Listener& listener) : ThreadPool(kThreads), listener_(listener) {}
+        explicit Workers(Listener& listener) : WorkerPool(kThreads), listener_(listener) {}
 
         void enqueue(std::function<void()> connection) override {
             ++listener_.connections_;
-            ThreadPool::enqueue(std::move(connection));
+            WorkerPool::enqueue(std::move(connection));
             on_idle();
         }
         void on_idle() override {
