@@ -1,5 +1,7 @@
 // What the viewer adds to a request that goes through the host, on loopback, and what large answers leave in the host.
 // The figures of the host program can be taken of another build's: ORVELLINE_BENCH_HOST names its program.
+#include <thread>
+
 #include "HostProgram.h"
 #include "LargeReport.h"
 #include "harness/Servers.h"
@@ -82,6 +84,40 @@ void ProgramOverAHostInProcess(benchmark::State& state) {
         state, [&] { here.post("/viewer.asp", formHere); }, [&] { there.post("/viewer.asp", formThere); });
 }
 BENCHMARK(ProgramOverAHostInProcess)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+// A page whose script does little, through the host program, against a server of the HTTP library alone that answers
+// its bytes, with nothing of ours. What the host spends on a request beside the controls, such as making the script
+// engine ready and running the script, shows here as it does in no figure of the viewer. The target is at most 1.05
+// times what the build before the markup rule gives on the same machine.
+void APageScriptOverAPlainServer(benchmark::State& state) {
+    const test::ScratchFolder pages;
+    pages.write(u"hello.asp", R"(<%@ Language=JScript %><%
+        var name = Request.Form("name");
+        Response.Write("<p>Hello, " + Server.HTMLEncode(String(name)) + "</p>");
+        %>)");
+    const HostProgram program(pages.path(), pages.path());
+    Browser there(program.origin());
+    const std::string form = "name=%3Cvisitor%3E";
+    const std::string page = there.post("/hello.asp", form);
+    if (page != "<p>Hello, &lt;visitor&gt;</p>") throw std::runtime_error("the page did not run");
+
+    httplib::Server plain;
+    plain.set_tcp_nodelay(true);
+    plain.set_keep_alive_max_count(1 << 30);
+    plain.Post("/hello.asp", [&](const httplib::Request&, httplib::Response& answer) {
+        answer.set_content(page, "text/html; charset=utf-8");
+    });
+    const int port = plain.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { plain.listen_after_bind(); });
+    {
+        Browser here("http://127.0.0.1:" + std::to_string(port));
+        ReportRatio(
+            state, [&] { here.post("/hello.asp", form); }, [&] { there.post("/hello.asp", form); });
+    }
+    plain.stop();
+    serving.join();
+}
+BENCHMARK(APageScriptOverAPlainServer)->Iterations(5000)->Unit(benchmark::kMillisecond);
 
 // Ten thousand records with Japanese texts, whose PDF draws on the fonts of three scripts.
 void WriteJapaneseReport(const test::ScratchFolder& folder) {

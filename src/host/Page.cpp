@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kProgram[] = DUK_HIDDEN_SYMBOL("program");
 constexpr char kThrowLine[] = DUK_HIDDEN_SYMBOL("throwLine");
+constexpr char kFunction[] = DUK_HIDDEN_SYMBOL("Function");  // The constructor, whatever the page makes of its name
 
 duk_ret_t WriteText(duk_context* context) {
     duk_get_global_string(context, kProgram);
@@ -43,34 +44,44 @@ duk_ret_t NoteThrowLine(duk_context* context) {
 }
 
 // Code that the page makes as it runs is translated as the page's own is, before eval or Function compiles it.
-duk_ret_t TranslateMadeCode(duk_context* context) {
+void TranslateMadeCode(duk_context* context, duk_idx_t index) {
     duk_size_t size = 0;
-    const char* code = duk_to_lstring(context, 0, &size);
+    const char* code = duk_to_lstring(context, index, &size);
     try {
         const std::string translated = TranslateCode({code, size});
         duk_push_lstring(context, translated.data(), translated.size());
     } catch (const PageError& error) {
-        return duk_error(context, DUK_ERR_SYNTAX_ERROR, "%s", error.message.c_str());
+        duk_error(context, DUK_ERR_SYNTAX_ERROR, "%s", error.message.c_str());
     }
+    duk_replace(context, index);
+}
+
+duk_ret_t TranslateEval(duk_context* context) {
+    TranslateMadeCode(context, 0);
     return 1;
 }
 
-constexpr char kFunctionMaker[] = R"js((function (make) {
-    return function () {
-        var parts = Array.prototype.slice.call(arguments);
-        if (parts.length > 0) parts.push($code(String(parts.pop())));
-        return make.apply(null, parts);
-    };
-})(Function))js";
+// Function, called or constructed, with its body translated: the last argument, when there is one. It is written in C
+// so that making a request's engine ready compiles no script: that would cost a small request a tenth more.
+duk_ret_t MakeFunction(duk_context* context) {
+    const duk_idx_t count = duk_get_top(context);
+    if (count > 0) TranslateMadeCode(context, count - 1);
+    duk_get_global_string(context, kFunction);
+    duk_insert(context, 0);
+    duk_new(context, count);
+    return 1;
+}
 
 void Prepare(duk_context* context, const PageProgram& program) {
     duk_push_pointer(context, const_cast<PageProgram*>(&program));
     duk_put_global_string(context, kProgram);
     duk_push_c_function(context, WriteText, 1);
     duk_put_global_string(context, "$text");
-    duk_push_c_function(context, TranslateMadeCode, 1);
+    duk_push_c_function(context, TranslateEval, 1);
     duk_put_global_string(context, "$code");
-    duk_eval_string(context, kFunctionMaker);
+    duk_get_global_string(context, "Function");
+    duk_put_global_string(context, kFunction);
+    duk_push_c_function(context, MakeFunction, DUK_VARARGS);
     duk_put_global_string(context, "$Function");
     duk_get_global_string(context, "Duktape");
     duk_push_c_function(context, NoteThrowLine, 1);

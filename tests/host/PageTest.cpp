@@ -63,6 +63,10 @@ TEST(Page, CallsAMemberNamedAtRunTime) {
     ExpectOutputs({
         {"<% var n = 'Write'; Response[n]('a'); Response['Write']('b') %>", "ab"},
         {"<% eval('Response.Write(\\'c\\')'); (new Function('r', 'r.Write(1 + 1)'))(Response) %>", "c2"},
+        {"<%= Function('return 6 * 7')() %> <%= typeof Function() %> <% var Function = 0 %><%= new Function('a', 'b', "
+         "'return a + b')(1, 2) %>",
+         "42 function 3"},
+        {"<% try { eval('/* open') } catch (e) { %><%= e.name %><% } %>", "SyntaxError"},
         {"<% var v = 'Value'; Session[v]('k') = 3; eval('Session(\\'k\\') += 1') %><%= Session('k') %>", "4"},
         {"<% var q = Request.QueryString, get = 'Item' %><%= q[get]('k')(2) %> <%= eval('Request(\\'k\\')') %>",
          "two one, two"},
