@@ -24,4 +24,9 @@ String ParameterFieldName(IParameterField& field, int32_t position) {
            KeepAlphanumeric(Get(field, &IField::getName)) + ToString(position);
 }
 
+String PromptTitle(IParameterField& field) {
+    const Bstr prompt = Get(field, &IParameterField::getPromptText);
+    return prompt.empty() ? Get(field, &IField::getName).str() : prompt.str();
+}
+
 }  // namespace orvelline

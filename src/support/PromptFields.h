@@ -28,4 +28,7 @@ private:
 // The position is that in the report's parameter fields, from 0.
 String ParameterFieldName(IParameterField& field, int32_t position);
 
+// What the prompt calls a parameter: its prompt text, else its name.
+String PromptTitle(IParameterField& field);
+
 }  // namespace orvelline

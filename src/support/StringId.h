@@ -110,6 +110,25 @@ enum class StringId : uint16_t {
     ToggleGridGroupTree = 212,
     UpOneGroupLevel = 213,
     RecordOf = 214,  // between the record number and the record count
+
+    // Why a prompt asks again; %1 is what the prompt calls the parameter.
+    AnswerNeedsNumber = 220,
+    AnswerNeedsAmount = 221,
+    AnswerNeedsYesOrNo = 222,
+    AnswerNeedsDate = 223,
+    AnswerNeedsTime = 224,
+    AnswerNeedsDateTime = 225,
+    AnswerNeedsValueOfType = 226,
+    AnswerNeedsSomeValue = 227,
+    AnswerNotOnList = 228,
+    AnswerTakesNoRange = 229,
+    AnswerOutsideLimits = 230,
+    AnswerMissing = 231,
+    AnswerMissingOrNone = 232,  // for a parameter that offers "No value"
+    LogonFailed = 233,
+
+    // The search wizard's value that should be a number; %1 is the text typed.
+    NotANumber = 234,
 };
 
 }  // namespace orvelline

@@ -29,10 +29,16 @@ protected:
 INSTANTIATE_TEST_SUITE_P(ResourceStrings, EveryLanguage, testing::ValuesIn(kLanguages));
 
 TEST_P(EveryLanguage, HoldsEveryTextWithItsPlaceholders) {
-    EXPECT_EQ(IdsOf(GetParam()).size(), 94U);
+    EXPECT_EQ(IdsOf(GetParam()).size(), 109U);
     EXPECT_EQ(IdsOf(GetParam()), IdsOf(kEnglish));
     for (const StringView placeholder : {u"%1", u"%2", u"%3"}) {
         EXPECT_NE(text(StringId::PropertyNotAvailable).find(placeholder), StringView::npos);
+    }
+    // Each reason names what it is about.
+    for (auto id = StringId::AnswerNeedsNumber; id <= StringId::NotANumber; id = StringId(int(id) + 1)) {
+        if (id != StringId::LogonFailed) {
+            EXPECT_NE(text(id).find(u"%1"), StringView::npos) << int(id);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/Escape.h"
 #include "support/RequestValue.h"
 #include "support/WideStringBuilder.h"
+#include "support/WriteHtml.h"
 
 namespace orvelline {
 namespace {
@@ -36,6 +37,10 @@ bool DeviceAdaptor::supportsUtf8() const {
         if (Contains(software, server)) return false;
     }
     return true;
+}
+
+void DeviceAdaptor::writeLine(IHtmlTextWriter& writer, StringView text) {
+    WriteHtml(writer, EscapeHtml(text) + u"<br>\r\n");
 }
 
 String DeviceAdaptor::controlName() const { return Get(control_, &ISorvaneServerControl::get_Name).str(); }

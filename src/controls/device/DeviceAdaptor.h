@@ -36,6 +36,8 @@ public:
     virtual void writePostBackScript(IHtmlTextWriter&) {}
     // What the visitor must know before the control's content.
     virtual void writeNotices(IHtmlTextWriter&) {}
+    // A line of text, in place of what the device cannot show; what follows it starts on a line of its own.
+    virtual void writeLine(IHtmlTextWriter& writer, StringView text);
     virtual void writeFormEnd(IHtmlTextWriter&) {}
     virtual void writeContainerEnd(IHtmlTextWriter&, IRenderDevice&) {}
     virtual void writeBodyEnd(IHtmlTextWriter&) {}

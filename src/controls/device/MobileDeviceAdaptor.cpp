@@ -125,7 +125,9 @@ ComPtr<ISessionObject> MobileDeviceAdaptor::requireSession() const {
     return session;
 }
 
-String MobileDeviceAdaptor::getViewStateSessionKey() const { return controlUri() + controlName() + u"ViewState"; }
+String MobileDeviceAdaptor::getViewStateSessionKey() const { return sessionKeyOf(controlName()); }
+
+String MobileDeviceAdaptor::sessionKeyOf(StringView name) const { return controlUri() + String(name) + u"ViewState"; }
 
 Bag MobileDeviceAdaptor::restoreViewState(const Bag& posted) {
     const auto session = requireSession();
@@ -145,13 +147,14 @@ Bag MobileDeviceAdaptor::restoreViewState(const Bag& posted) {
     removalCounter_ = history_.getLong(kRemovalCounterKey);
 
     // A link names its control's history as well as its state: the indexes of a history begun later, say by a
-    // bookmark, name other states. A link that names no history is read by its index alone, as are the other
-    // controls of its page, whose histories it cannot name.
+    // bookmark, name other states. The other controls of its page began their histories with that control's, so the
+    // link is of their histories when it is of its control's. A link that names no history is read by its index alone.
     const String historyId = GetRequestValue(request.get(), RequestCollection::QueryString, kHistoryIdKey);
-    isLinkOfControl_ =
-        GetRequestValue(request.get(), RequestCollection::QueryString, postback::kEventTarget) == controlName();
-    const bool isOwnHistory =
-        historyId.empty() || !isLinkOfControl_ || historyId == history_.getString(kHistoryIdEntry).str();
+    const String target = GetRequestValue(request.get(), RequestCollection::QueryString, postback::kEventTarget);
+    isLinkOfControl_ = target == controlName();
+    const Bag targetHistory =
+        isLinkOfControl_ ? history_ : ReadHistory(Get(session, &ISessionObject::get_Value, sessionKeyOf(target)));
+    const bool isOwnHistory = historyId.empty() || historyId == targetHistory.getString(kHistoryIdEntry).str();
     const bool isEntry = index == kRemovalCounterKey || index == kHistoryIdEntry;
     const Bag state = isEntry || !isOwnHistory ? Bag() : history_.getBag(index);
     isStateLost_ = !index.empty() && index != u"0" && !state;
@@ -181,10 +184,13 @@ Bag MobileDeviceAdaptor::persistViewState(const Bag& state) {
 // Once a page: every control of the page lost its state with the link, which names one of them.
 void MobileDeviceAdaptor::writeNotices(IHtmlTextWriter& writer) {
     if (!isStateLost_ || !isLinkOfControl_) return;
+    writeLine(writer, LoadResString(Get(control(), &ISorvaneServerControl::get_LCID), StringId::StateLost));
+}
+
+void MobileDeviceAdaptor::writeLine(IHtmlTextWriter& writer, StringView text) {
     const auto device = Get(control(), &ISorvaneServerControl::get_Device);
     const bool isWml = TryGet(device, &IRenderDevice::get_IsWML).value_or(false);
-    const StringView notice = LoadResString(Get(control(), &ISorvaneServerControl::get_LCID), StringId::StateLost);
-    WriteHtml(writer, (isWml ? Wml(notice) : EscapeHtml(notice)) + (isWml ? u"<br/>\r\n" : u"<br>\r\n"));
+    WriteHtml(writer, (isWml ? Wml(text) : EscapeHtml(text)) + (isWml ? u"<br/>\r\n" : u"<br>\r\n"));
 }
 
 int32_t MobileDeviceAdaptor::makeRoomInHistory() {

@@ -18,6 +18,7 @@ public:
     bool isEventForControl(StringView target) override { return !isStateLost_ && target == controlName(); }
     bool isMobileDevice() const override { return true; }
     void writeNotices(IHtmlTextWriter& writer) override;
+    void writeLine(IHtmlTextWriter& writer, StringView text) override;
 
 protected:
     explicit MobileDeviceAdaptor(ISorvaneServerControl& control);
@@ -25,6 +26,8 @@ protected:
 private:
     ComPtr<ISessionObject> requireSession() const;
     String getViewStateSessionKey() const;
+    // Where the session keeps the history of the control of that name on this page.
+    String sessionKeyOf(StringView name) const;
     // The links name that state of the history; none before the state is saved.
     void setStateOfLinks(StringView index);
     // Drops the oldest state when the history is full, and gives the index for a new one.

@@ -9,6 +9,7 @@
 #include "controls/agents/ReportAgentBase.h"
 #include "controls/framework/ISorvaneServerControlImpl.h"
 #include "support/EventArgumentMap.h"
+#include "support/StringId.h"
 
 namespace orvelline {
 
@@ -48,8 +49,11 @@ struct ReportServerControlFields {
     Navigation pending_;
     bool logonRetryDone_ = false;
     bool parameterRetryDone_ = false;
-    // Why each refused answer was refused, by the prompt or by the report.
+    // Why each refused answer was refused, by the prompt or by the report, in the visitor's words.
     std::vector<String> refusals_;
+    // The logons that the visitor answered in this request, by their user field: a prompt that asks for one of them
+    // again says that the logon failed.
+    std::vector<String> answeredLogons_;
 };
 
 class ISorvaneReportServerControlImpl : public ISorvaneServerControlImpl, protected ReportServerControlFields {
@@ -147,8 +151,12 @@ private:
     void renderLogonPrompt(IHtmlTextWriter& writer);
     void renderParameterPrompt(IHtmlTextWriter& writer);
     void readLogonPromptAnswers();
+    bool isAnsweredAgain(IConnectionInfos& logons) const;
     void readParameterPromptAnswers();
     bool canShowPrompt() const;
+    void writeNotSupported(IHtmlTextWriter& writer, StringId message) const;
+    void refuse(IParameterField& field, StringId reason);
+    void writeRefusals(IHtmlTextWriter& writer) const;
     Bstr promptMarkup(IPromptRenderer& renderer, StringView argument, IUnknown* collection) const;
 
     ConnectionPoint* events_ = nullptr;

@@ -1,9 +1,11 @@
 // Asking the visitor for the logons and parameter values that a report lacks, and reading the answers.
 #include <algorithm>
+#include <optional>
 
 #include "contracts/ReportErrors.h"
 #include "controls/framework/ISorvaneReportServerControlImpl.h"
 #include "controls/framework/UserDefinedValues.h"
+#include "support/BstrFormatter.h"
 #include "support/DateTimeValue.h"
 #include "support/Escape.h"
 #include "support/Items.h"
@@ -42,16 +44,19 @@ bool HoldsNoDate(const ComPtr<IField>& item) {
     });
 }
 
+// Why a field cannot take an answer, as the visitor's texts name it; none when it can.
+using Refusal = std::optional<StringId>;
+
 // Why an answer that is no value of the field's type is refused; a field that takes any text takes any answer.
-StringView RefusalOfWrongType(ValueType type) {
+StringId RefusalOfWrongType(ValueType type) {
     switch (type) {
-        case ValueType::Number: return u"needs a number";
-        case ValueType::Currency: return u"needs an amount";
-        case ValueType::Boolean: return u"needs yes or no";
-        case ValueType::Date: return u"needs a date";
-        case ValueType::Time: return u"needs a time";
-        case ValueType::DateTime: return u"needs a date and time";
-        default: return u"needs a value of its type";
+        case ValueType::Number: return StringId::AnswerNeedsNumber;
+        case ValueType::Currency: return StringId::AnswerNeedsAmount;
+        case ValueType::Boolean: return StringId::AnswerNeedsYesOrNo;
+        case ValueType::Date: return StringId::AnswerNeedsDate;
+        case ValueType::Time: return StringId::AnswerNeedsTime;
+        case ValueType::DateTime: return StringId::AnswerNeedsDateTime;
+        default: return StringId::AnswerNeedsValueOfType;
     }
 }
 
@@ -69,57 +74,56 @@ bool IsOnList(IParameterField& field, const Variant& value) {
     });
 }
 
-// Why the field cannot take this value, read from one answer; empty when it can.
-StringView RefusalOf(IParameterField& field, const Variant& value) {
+// Why the field cannot take this value, read from one answer.
+Refusal RefusalOf(IParameterField& field, const Variant& value) {
     if (value.empty()) return {};
-    if (value.type() == VT_NULL) return Get(field, &IParameterField::getAllowNullValue) ? u"" : u"takes no null value";
+    if (value.type() == VT_NULL) {
+        return Get(field, &IParameterField::getAllowNullValue) ? Refusal() : StringId::AnswerNeedsSomeValue;
+    }
     if (IsNoDate(value)) return RefusalOfWrongType(Get(field, &IField::getValueType));
     if (!Get(field, &IParameterField::getAllowCustomValues) && !IsOnList(field, value)) {
-        return u"has a value that is not on its list";
+        return StringId::AnswerNotOnList;
     }
     return {};
 }
 
-StringView RefusalOf(IParameterField& field, const ComPtr<IParameterValue>& value) {
+Refusal RefusalOf(IParameterField& field, const ComPtr<IParameterValue>& value) {
     const auto range = TryQuery<IRangeValue>(value);
     if (!range) return RefusalOf(field, Get(Query<IDiscreteValue>(value), &IDiscreteValue::getValue));
-    if (!Get(field, &IParameterField::getAllowRangeValues)) return u"takes no range";
-    const StringView start = RefusalOf(field, Get(range, &IRangeValue::getStartValue));
-    return start.empty() ? RefusalOf(field, Get(range, &IRangeValue::getEndValue)) : start;
+    if (!Get(field, &IParameterField::getAllowRangeValues)) return StringId::AnswerTakesNoRange;
+    const Refusal start = RefusalOf(field, Get(range, &IRangeValue::getStartValue));
+    return start ? start : RefusalOf(field, Get(range, &IRangeValue::getEndValue));
 }
 
 // Reads one field's answer whole or not at all: a field that takes none of it is asked again, and the reason is
 // given. Where the answer holds several values, one that cannot be used refuses the answer.
-String AddAnswer(IParameterField& field, const String& answer, LCID locale) {
+Refusal AddAnswer(IParameterField& field, const String& answer, LCID locale) {
     const auto given = Create(coclass::ParameterValues);
     const bool isList = Get(field, &IParameterField::getAllowMultipleValues);
-    StringView refusal;
     const std::vector<String> items = isList ? SplitTokens(answer, u"_srMULT_") : std::vector<String>(1, answer);
     for (const String& item : items) {
-        const int32_t before = Get(given, &IParameterValues::get_Count);
-        if (item == kNullPromptText && !Get(field, &IParameterField::getAllowNullValue)) {
-            refusal = u"takes no null value";
-            break;
+        // Limits drop a null as they drop a value beyond them, which is not why a field that takes no null refuses it.
+        if (item == kNullPromptText) {
+            if (const Refusal refusal = RefusalOf(field, Variant::Null())) return refusal;
         }
+        const int32_t before = Get(given, &IParameterValues::get_Count);
         try {
             ParsePromptValue(&field, given.get(), item, locale);
         } catch (const _com_error&) {
-            refusal = RefusalOfWrongType(Get(field, &IField::getValueType));
-            break;
+            return RefusalOfWrongType(Get(field, &IField::getValueType));
         }
-        if (Get(given, &IParameterValues::get_Count) == before) {
-            refusal = u"has a value outside its limits";
-            break;
-        }
-        refusal = RefusalOf(field, Get(given, &IParameterValues::get_Item, before));
-        if (!refusal.empty()) break;
+        if (Get(given, &IParameterValues::get_Count) == before) return StringId::AnswerOutsideLimits;
+        if (const Refusal refusal = RefusalOf(field, Get(given, &IParameterValues::get_Item, before))) return refusal;
     }
-    if (!refusal.empty())
-        return u"The parameter \"" + Get(field, &IField::getName).str() + u"\" " + String(refusal) + u".";
     const auto values = Get(field, &IParameterField::getCurrentValues);
     for (const auto& value : Items(*given)) Call(values, &IParameterValues::Add, value);
     Call(field, &IParameterField::putCurrentValues, values);
     return {};
+}
+
+// A field that the visitor left without an answer; the prompt offers "No value" where the field takes null.
+StringId RefusalOfNoAnswer(IParameterField& field) {
+    return Get(field, &IParameterField::getAllowNullValue) ? StringId::AnswerMissingOrNone : StringId::AnswerMissing;
 }
 
 bool IsNetscape(BrowserClass browser) {
@@ -177,9 +181,10 @@ ComPtr<IParameterFields> ISorvaneReportServerControlImpl::resetParameterFields(c
     const bool dropsSome = refusal && std::ranges::any_of(items, HoldsNoDate);
     for (const auto& item : items) {
         const auto field = TryQuery<IParameterField>(item);
-        if (field && (!dropsSome || HoldsNoDate(item))) Call(field, &IParameterField::putCurrentValues, nullptr);
+        if (!field || (dropsSome && !HoldsNoDate(item))) continue;
+        if (dropsSome) refuse(*field, RefusalOfWrongType(Get(field, &IField::getValueType)));
+        Call(field, &IParameterField::putCurrentValues, nullptr);
     }
-    if (dropsSome) refusals_.push_back(refusal->Description().str());
     MergeUserDefinedParameters(userParameters_.get(), *fields);
     getReportAgent().setParameterFields(fields.get());
     return fields;
@@ -212,24 +217,39 @@ bool ISorvaneReportServerControlImpl::canShowPrompt() const {
     return getDeviceAdaptor() && !getDeviceAdaptor()->isMobileDevice();
 }
 
+void ISorvaneReportServerControlImpl::writeNotSupported(IHtmlTextWriter& writer, StringId message) const {
+    if (const auto adaptor = getDeviceAdaptor()) return adaptor->writeLine(writer, LoadResString(lcid_, message));
+    WriteHtml(writer, LoadResString(lcid_, message));
+}
+
 void ISorvaneReportServerControlImpl::renderLogonPrompt(IHtmlTextWriter& writer) {
     const auto logons = getDatabaseLogOnInfos();
-    if (!canShowPrompt()) return WriteHtml(writer, LoadResString(lcid_, StringId::LogonPromptNotSupported));
+    if (!canShowPrompt()) return writeNotSupported(writer, StringId::LogonPromptNotSupported);
+    if (logons && isAnsweredAgain(*logons)) refusals_.emplace_back(LoadResString(lcid_, StringId::LogonFailed));
+    writeRefusals(writer);
     WriteHtml(writer, promptMarkup(*Create(coclass::LogonPromptRenderer), u"srprompt=logon", logons.get()));
     needsLogonPrompt_ = false;
 }
 
 void ISorvaneReportServerControlImpl::renderParameterPrompt(IHtmlTextWriter& writer) {
     const auto fields = getParameterFields();
-    if (!canShowPrompt()) return WriteHtml(writer, LoadResString(lcid_, StringId::ParameterPromptNotSupported));
+    if (!canShowPrompt()) return writeNotSupported(writer, StringId::ParameterPromptNotSupported);
     const auto renderer = Create(coclass::ParameterPromptRenderer);
     Call(Query<IParameterPromptRenderer>(renderer), &IParameterPromptRenderer::put_IsNetscapeBrowser,
          IsNetscape(Get(findDevice(), &IRenderDevice::get_BrowserClass)));
+    writeRefusals(writer);
+    WriteHtml(writer, promptMarkup(*renderer, u"srprompt=param", fields.get()));
+    needsParameterPrompt_ = false;
+}
+
+void ISorvaneReportServerControlImpl::refuse(IParameterField& field, StringId reason) {
+    refusals_.push_back(BstrFormatter(LoadResString(lcid_, reason)).appendString(PromptTitle(field)).format());
+}
+
+void ISorvaneReportServerControlImpl::writeRefusals(IHtmlTextWriter& writer) const {
     for (const String& refusal : refusals_) {
         WriteHtml(writer, u"<p class=\"srrefusal\" role=\"alert\">" + EscapeHtml(refusal) + u"</p>\n");
     }
-    WriteHtml(writer, promptMarkup(*renderer, u"srprompt=param", fields.get()));
-    needsParameterPrompt_ = false;
 }
 
 Bstr ISorvaneReportServerControlImpl::promptMarkup(IPromptRenderer& renderer, StringView argument,
@@ -249,12 +269,19 @@ void ISorvaneReportServerControlImpl::readLogonPromptAnswers() {
     for (const auto& logon : Items(*logons)) {
         if (!LacksLogon(logon)) continue;
         const LogonTarget target(*logon);
+        answeredLogons_.push_back(target.userFieldName());
         Call(logon, &IConnectionInfo::putUserName,
              GetRequestValue(request_.get(), RequestCollection::Form, target.userFieldName()));
         Call(logon, &IConnectionInfo::putPassword,
              GetRequestValue(request_.get(), RequestCollection::Form, target.passwordFieldName()));
     }
     getReportAgent().setLogOnInfos(logons.get());
+}
+
+bool ISorvaneReportServerControlImpl::isAnsweredAgain(IConnectionInfos& logons) const {
+    return std::ranges::any_of(Items(logons), [&](const ComPtr<IConnectionInfo>& logon) {
+        return LacksLogon(logon) && std::ranges::count(answeredLogons_, LogonTarget(*logon).userFieldName()) > 0;
+    });
 }
 
 void ISorvaneReportServerControlImpl::readParameterPromptAnswers() {
@@ -266,9 +293,11 @@ void ISorvaneReportServerControlImpl::readParameterPromptAnswers() {
         if (!field) break;
         const String answer =
             GetRequestValue(request_.get(), RequestCollection::Form, ParameterFieldName(*field, position++));
-        if (answer.empty() || answer == kNoPromptAnswer || !LacksValue(item)) continue;
-        if (String refusal = AddAnswer(*field, answer, lcid_); !refusal.empty())
-            refusals_.push_back(std::move(refusal));
+        if (!LacksValue(item)) continue;
+        const bool isAnswered = !answer.empty() && answer != kNoPromptAnswer;
+        if (const Refusal refusal = isAnswered ? AddAnswer(*field, answer, lcid_) : RefusalOfNoAnswer(*field)) {
+            refuse(*field, *refusal);
+        }
     }
     if (isParameterPromptRequired(*fields)) {
         needsParameterPrompt_ = true;

@@ -86,6 +86,7 @@ void ISorvaneReportServerControlImpl::clearRequestFlags() {
     reportSourceChanged_ = false;
     pending_ = {};
     refusals_.clear();
+    answeredLogons_.clear();
 }
 
 void ISorvaneReportServerControlImpl::addActionStackEntry(StringView name, Variant parameters) {

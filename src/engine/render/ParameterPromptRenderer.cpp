@@ -54,8 +54,7 @@ public:
           several_(Get(field, &IParameterField::getAllowMultipleValues)),
           minimum_(ValueOf(Get(field, &IParameterField::getMinimumValue))),
           maximum_(ValueOf(Get(field, &IParameterField::getMaximumValue))) {
-        const Bstr prompt = Get(field, &IParameterField::getPromptText);
-        title_ = prompt.empty() ? Get(field, &IField::getName).str() : prompt.str();
+        title_ = PromptTitle(field);
         for (const auto& item : Items(*Get(field, &IParameterField::getDefaultValues))) {
             if (Variant value = ValueOf(TryQuery<IDiscreteValue>(item)); HasValue(value)) {
                 choices_.push_back(std::move(value));

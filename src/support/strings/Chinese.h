@@ -100,6 +100,21 @@ inline constexpr Entry kChinese[] = {
     {StringId::RecordOf, u"/"},
     {StringId::ImageNotSupported, u"不支持图像。"},
     {StringId::StateLost, u"此链接所在的页面已丢失，因此显示第一页。要逐页浏览，手机必须保留 Cookie。"},
+    {StringId::AnswerNeedsNumber, u"“%1”需要一个数字。"},
+    {StringId::AnswerNeedsAmount, u"“%1”需要一个金额。"},
+    {StringId::AnswerNeedsYesOrNo, u"“%1”需要选择是或否。"},
+    {StringId::AnswerNeedsDate, u"“%1”需要一个日期。"},
+    {StringId::AnswerNeedsTime, u"“%1”需要一个时间。"},
+    {StringId::AnswerNeedsDateTime, u"“%1”需要日期和时间。"},
+    {StringId::AnswerNeedsValueOfType, u"“%1”需要一个类型正确的值。"},
+    {StringId::AnswerNeedsSomeValue, u"“%1”不能没有值。"},
+    {StringId::AnswerNotOnList, u"“%1”的值不在其列表中。"},
+    {StringId::AnswerTakesNoRange, u"“%1”只接受单个值，不接受范围。"},
+    {StringId::AnswerOutsideLimits, u"“%1”的值超出了允许的范围。"},
+    {StringId::AnswerMissing, u"“%1”尚未回答。请输入一个值。"},
+    {StringId::AnswerMissingOrNone, u"“%1”尚未回答。请输入一个值，或勾选“无值”。"},
+    {StringId::LogonFailed, u"登录失败。请检查用户名和密码，然后重试。"},
+    {StringId::NotANumber, u"“%1”不是数字。"},
 };
 
 }  // namespace orvelline::strings

@@ -103,6 +103,21 @@ inline constexpr Entry kEnglish[] = {
     {StringId::StateLost,
      u"The page that this link came from was lost, so here is the first page. To go on from page to page, the phone "
      u"must keep cookies."},
+    {StringId::AnswerNeedsNumber, u"“%1” needs a number."},
+    {StringId::AnswerNeedsAmount, u"“%1” needs an amount."},
+    {StringId::AnswerNeedsYesOrNo, u"“%1” needs yes or no."},
+    {StringId::AnswerNeedsDate, u"“%1” needs a date."},
+    {StringId::AnswerNeedsTime, u"“%1” needs a time."},
+    {StringId::AnswerNeedsDateTime, u"“%1” needs a date and a time."},
+    {StringId::AnswerNeedsValueOfType, u"“%1” needs a value of its type."},
+    {StringId::AnswerNeedsSomeValue, u"“%1” cannot be left without a value."},
+    {StringId::AnswerNotOnList, u"“%1” has a value that is not on its list."},
+    {StringId::AnswerTakesNoRange, u"“%1” takes a single value, not a range."},
+    {StringId::AnswerOutsideLimits, u"“%1” has a value outside its limits."},
+    {StringId::AnswerMissing, u"“%1” has no answer yet. Enter a value."},
+    {StringId::AnswerMissingOrNone, u"“%1” has no answer yet. Enter a value, or tick “No value”."},
+    {StringId::LogonFailed, u"The logon failed. Check the user name and the password, and try again."},
+    {StringId::NotANumber, u"“%1” is not a number."},
 };
 
 }  // namespace orvelline::strings

@@ -104,6 +104,23 @@ inline constexpr Entry kFrench[] = {
     {StringId::StateLost,
      u"La page d’où vient ce lien a été perdue : voici donc la première page. Pour aller de page en page, le téléphone "
      u"doit garder les cookies."},
+    {StringId::AnswerNeedsNumber, u"« %1 » exige un nombre."},
+    {StringId::AnswerNeedsAmount, u"« %1 » exige un montant."},
+    {StringId::AnswerNeedsYesOrNo, u"« %1 » exige oui ou non."},
+    {StringId::AnswerNeedsDate, u"« %1 » exige une date."},
+    {StringId::AnswerNeedsTime, u"« %1 » exige une heure."},
+    {StringId::AnswerNeedsDateTime, u"« %1 » exige une date et une heure."},
+    {StringId::AnswerNeedsValueOfType, u"« %1 » exige une valeur du type attendu."},
+    {StringId::AnswerNeedsSomeValue, u"« %1 » ne peut pas rester sans valeur."},
+    {StringId::AnswerNotOnList, u"« %1 » a une valeur qui ne figure pas dans sa liste."},
+    {StringId::AnswerTakesNoRange, u"« %1 » n’accepte qu’une seule valeur, pas une plage."},
+    {StringId::AnswerOutsideLimits, u"« %1 » a une valeur hors de ses limites."},
+    {StringId::AnswerMissing, u"« %1 » n’a pas encore de réponse. Saisissez une valeur."},
+    {StringId::AnswerMissingOrNone,
+     u"« %1 » n’a pas encore de réponse. Saisissez une valeur ou cochez « Aucune valeur »."},
+    {StringId::LogonFailed,
+     u"La connexion a échoué. Vérifiez le nom d’utilisateur et le mot de passe, puis réessayez."},
+    {StringId::NotANumber, u"« %1 » n’est pas un nombre."},
 };
 
 }  // namespace orvelline::strings

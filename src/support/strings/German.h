@@ -104,6 +104,23 @@ inline constexpr Entry kGerman[] = {
     {StringId::StateLost,
      u"Die Seite, von der dieser Link kam, ist verloren, daher folgt die erste Seite. Um von Seite zu Seite zu gehen, "
      u"muss das Telefon Cookies speichern."},
+    {StringId::AnswerNeedsNumber, u"„%1“ erfordert eine Zahl."},
+    {StringId::AnswerNeedsAmount, u"„%1“ erfordert einen Betrag."},
+    {StringId::AnswerNeedsYesOrNo, u"„%1“ erfordert Ja oder Nein."},
+    {StringId::AnswerNeedsDate, u"„%1“ erfordert ein Datum."},
+    {StringId::AnswerNeedsTime, u"„%1“ erfordert eine Uhrzeit."},
+    {StringId::AnswerNeedsDateTime, u"„%1“ erfordert ein Datum und eine Uhrzeit."},
+    {StringId::AnswerNeedsValueOfType, u"„%1“ erfordert einen Wert des passenden Typs."},
+    {StringId::AnswerNeedsSomeValue, u"„%1“ darf nicht ohne Wert bleiben."},
+    {StringId::AnswerNotOnList, u"„%1“ hat einen Wert, der nicht in seiner Liste steht."},
+    {StringId::AnswerTakesNoRange, u"„%1“ nimmt nur einen einzelnen Wert an, keinen Bereich."},
+    {StringId::AnswerOutsideLimits, u"„%1“ hat einen Wert außerhalb der zulässigen Grenzen."},
+    {StringId::AnswerMissing, u"„%1“ ist noch nicht beantwortet. Geben Sie einen Wert ein."},
+    {StringId::AnswerMissingOrNone,
+     u"„%1“ ist noch nicht beantwortet. Geben Sie einen Wert ein oder kreuzen Sie „Kein Wert“ an."},
+    {StringId::LogonFailed,
+     u"Die Anmeldung ist fehlgeschlagen. Prüfen Sie Benutzername und Kennwort und versuchen Sie es erneut."},
+    {StringId::NotANumber, u"„%1“ ist keine Zahl."},
 };
 
 }  // namespace orvelline::strings

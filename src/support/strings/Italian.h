@@ -104,6 +104,22 @@ inline constexpr Entry kItalian[] = {
     {StringId::StateLost,
      u"La pagina da cui proviene questo collegamento è andata persa, quindi ecco la prima pagina. Per passare da una "
      u"pagina all’altra, il telefono deve conservare i cookie."},
+    {StringId::AnswerNeedsNumber, u"«%1» richiede un numero."},
+    {StringId::AnswerNeedsAmount, u"«%1» richiede un importo."},
+    {StringId::AnswerNeedsYesOrNo, u"«%1» richiede sì o no."},
+    {StringId::AnswerNeedsDate, u"«%1» richiede una data."},
+    {StringId::AnswerNeedsTime, u"«%1» richiede un’ora."},
+    {StringId::AnswerNeedsDateTime, u"«%1» richiede una data e un’ora."},
+    {StringId::AnswerNeedsValueOfType, u"«%1» richiede un valore del tipo previsto."},
+    {StringId::AnswerNeedsSomeValue, u"«%1» non può restare senza valore."},
+    {StringId::AnswerNotOnList, u"«%1» ha un valore che non è nel suo elenco."},
+    {StringId::AnswerTakesNoRange, u"«%1» accetta un solo valore, non un intervallo."},
+    {StringId::AnswerOutsideLimits, u"«%1» ha un valore fuori dai suoi limiti."},
+    {StringId::AnswerMissing, u"«%1» non ha ancora una risposta. Immettere un valore."},
+    {StringId::AnswerMissingOrNone,
+     u"«%1» non ha ancora una risposta. Immettere un valore o selezionare «Nessun valore»."},
+    {StringId::LogonFailed, u"Accesso non riuscito. Controllare il nome utente e la password e riprovare."},
+    {StringId::NotANumber, u"«%1» non è un numero."},
 };
 
 }  // namespace orvelline::strings

@@ -104,6 +104,22 @@ inline constexpr Entry kJapanese[] = {
     {StringId::StateLost,
      u"このリンクの元のページが失われたため、最初のページを表示します。ページを移動するには、電話機で Cookie "
      u"を保存する必要があります。"},
+    {StringId::AnswerNeedsNumber, u"「%1」には数値が必要です。"},
+    {StringId::AnswerNeedsAmount, u"「%1」には金額が必要です。"},
+    {StringId::AnswerNeedsYesOrNo, u"「%1」には「はい」または「いいえ」が必要です。"},
+    {StringId::AnswerNeedsDate, u"「%1」には日付が必要です。"},
+    {StringId::AnswerNeedsTime, u"「%1」には時刻が必要です。"},
+    {StringId::AnswerNeedsDateTime, u"「%1」には日付と時刻が必要です。"},
+    {StringId::AnswerNeedsValueOfType, u"「%1」には正しい型の値が必要です。"},
+    {StringId::AnswerNeedsSomeValue, u"「%1」を値なしにすることはできません。"},
+    {StringId::AnswerNotOnList, u"「%1」の値は一覧にありません。"},
+    {StringId::AnswerTakesNoRange, u"「%1」には範囲ではなく 1 つの値を指定してください。"},
+    {StringId::AnswerOutsideLimits, u"「%1」の値が許容範囲外です。"},
+    {StringId::AnswerMissing, u"「%1」はまだ回答されていません。値を入力してください。"},
+    {StringId::AnswerMissingOrNone,
+     u"「%1」はまだ回答されていません。値を入力するか、「値なし」をオンにしてください。"},
+    {StringId::LogonFailed, u"ログオンに失敗しました。ユーザー名とパスワードを確認して、もう一度お試しください。"},
+    {StringId::NotANumber, u"「%1」は数値ではありません。"},
 };
 
 }  // namespace orvelline::strings

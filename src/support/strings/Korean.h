@@ -102,6 +102,21 @@ inline constexpr Entry kKorean[] = {
     {StringId::StateLost,
      u"이 링크가 나온 페이지를 잃어버렸으므로 첫 페이지를 표시합니다. 페이지를 이동하려면 전화기에서 쿠키를 저장해야 "
      u"합니다."},
+    {StringId::AnswerNeedsNumber, u"‘%1’에는 숫자가 필요합니다."},
+    {StringId::AnswerNeedsAmount, u"‘%1’에는 금액이 필요합니다."},
+    {StringId::AnswerNeedsYesOrNo, u"‘%1’에는 예 또는 아니요가 필요합니다."},
+    {StringId::AnswerNeedsDate, u"‘%1’에는 날짜가 필요합니다."},
+    {StringId::AnswerNeedsTime, u"‘%1’에는 시간이 필요합니다."},
+    {StringId::AnswerNeedsDateTime, u"‘%1’에는 날짜와 시간이 필요합니다."},
+    {StringId::AnswerNeedsValueOfType, u"‘%1’에는 올바른 형식의 값이 필요합니다."},
+    {StringId::AnswerNeedsSomeValue, u"‘%1’은(는) 값 없이 둘 수 없습니다."},
+    {StringId::AnswerNotOnList, u"‘%1’의 값이 목록에 없습니다."},
+    {StringId::AnswerTakesNoRange, u"‘%1’에는 범위가 아닌 값 하나만 입력할 수 있습니다."},
+    {StringId::AnswerOutsideLimits, u"‘%1’의 값이 허용 범위를 벗어났습니다."},
+    {StringId::AnswerMissing, u"‘%1’에 아직 답하지 않았습니다. 값을 입력하십시오."},
+    {StringId::AnswerMissingOrNone, u"‘%1’에 아직 답하지 않았습니다. 값을 입력하거나 ‘값 없음’을 선택하십시오."},
+    {StringId::LogonFailed, u"로그온하지 못했습니다. 사용자 이름과 암호를 확인한 후 다시 시도하십시오."},
+    {StringId::NotANumber, u"‘%1’은(는) 숫자가 아닙니다."},
 };
 
 }  // namespace orvelline::strings

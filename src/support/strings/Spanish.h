@@ -104,6 +104,22 @@ inline constexpr Entry kSpanish[] = {
     {StringId::StateLost,
      u"Se perdió la página de la que viene este vínculo, así que esta es la primera página. Para ir de una página a "
      u"otra, el teléfono debe guardar las cookies."},
+    {StringId::AnswerNeedsNumber, u"«%1» requiere un número."},
+    {StringId::AnswerNeedsAmount, u"«%1» requiere un importe."},
+    {StringId::AnswerNeedsYesOrNo, u"«%1» requiere sí o no."},
+    {StringId::AnswerNeedsDate, u"«%1» requiere una fecha."},
+    {StringId::AnswerNeedsTime, u"«%1» requiere una hora."},
+    {StringId::AnswerNeedsDateTime, u"«%1» requiere una fecha y una hora."},
+    {StringId::AnswerNeedsValueOfType, u"«%1» requiere un valor del tipo adecuado."},
+    {StringId::AnswerNeedsSomeValue, u"«%1» no puede quedar sin valor."},
+    {StringId::AnswerNotOnList, u"«%1» tiene un valor que no está en su lista."},
+    {StringId::AnswerTakesNoRange, u"«%1» admite un solo valor, no un intervalo."},
+    {StringId::AnswerOutsideLimits, u"«%1» tiene un valor fuera de sus límites."},
+    {StringId::AnswerMissing, u"«%1» aún no tiene respuesta. Escriba un valor."},
+    {StringId::AnswerMissingOrNone, u"«%1» aún no tiene respuesta. Escriba un valor o marque «Sin valor»."},
+    {StringId::LogonFailed,
+     u"No se pudo iniciar sesión. Compruebe el nombre de usuario y la contraseña, y vuelva a intentarlo."},
+    {StringId::NotANumber, u"«%1» no es un número."},
 };
 
 }  // namespace orvelline::strings

@@ -58,8 +58,7 @@ TEST(ExportControl, AsksAgainForARefusedAnswerAndKeepsTheOthers) {
                           {"promptex-Customer4", "Zed"}};
     Visit visit = Export(u"orders", ExportFormat::Text);
     visit.post("srprompt=param", answers);
-    EXPECT_EQ(FindAll(visit, R"(role="alert">([^<]*)</p>)"), "The parameter &quot;Period&quot; needs a date.")
-        << visit.error();
+    EXPECT_EQ(FindAll(visit, R"(role="alert">([^<]*)</p>)"), "“Ordered between” needs a date.") << visit.error();
     EXPECT_EQ(FindAll(visit, R"(class="srgiven">([^<]*))"), "Europe 250 Yes Zed");
     for (auto& [name, answer] : answers) answer = name == "promptex-Period1" ? "[date(2025,1,1)_srRANGE_]" : "";
     visit.post("srprompt=param", answers);
