@@ -32,6 +32,8 @@ struct BooleanSearchFields {
         ComPtr<IGridContent> results;
         ComPtr<IToolbar> tabToolbar;
         ComPtr<IToolbar> closeToolbar;
+        // The first value of a number field in the formula that is no number.
+        String notANumber;
     };
 
     // Set by the page script.
@@ -138,6 +140,7 @@ private:
     // WizardSearch.cpp
     void preparePage();
     void adjustInitPage();
+    void readWrittenNumbers();
     IReportDocument& requireDocument() const;
     ComPtr<IFields> reportFields() const;
     std::vector<String> availableFormulaNames() const;

@@ -1,9 +1,11 @@
 #include "controls/wizard/FormulaRows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "support/Escape.h"
+#include "support/VariantConversion.h"
 #include "support/WideStringBuilder.h"
 
 namespace orvelline {
@@ -63,23 +65,92 @@ private:
     StringView rest_;
 };
 
-}  // namespace
+// One condition of the table.
+struct Row {
+    int32_t field = 0;
+    int32_t comparison = 0;
+    StringView value;
+    int32_t join = kNoJoin;
+};
 
-String FormulaRowsScript(StringView formula, std::span<const String> formulaNames) {
-    if (formula.empty()) return u"addRowToFormulaTable();";
-
-    WideStringBuilder script;
+// The conditions of a formula; none when the table cannot show it, though it keeps its complete conditions.
+std::optional<std::vector<Row>> ReadRows(StringView formula, std::span<const String> formulaNames) {
+    std::vector<Row> rows;
     Reader reader(formula);
     for (std::optional<int32_t> join = kNoJoin; join; join = reader.takeFirstOf(kJoins)) {
         const auto field = reader.takeFirstOf(formulaNames);
         const auto comparison = field ? reader.takeComparison() : std::nullopt;
         const StringView value = comparison ? reader.takeValue() : StringView();
         if (value.empty()) break;
-        script << u"addFilledRowToFormulaTable(" << *field << u", " << *comparison << u", \"" << ScriptString(value)
-               << u"\", " << *join << u");\r\n";
+        rows.push_back({*field, *comparison, value, *join});
     }
-    // A formula that breaks off keeps its complete conditions.
-    return reader.atEnd() ? script.toWString() : String();
+    if (!reader.atEnd()) return std::nullopt;
+    return rows;
+}
+
+bool IsQuoted(StringView value) { return value.front() == u'\'' || value.front() == u'"'; }
+
+// As the formula reads a bare word.
+bool IsFormulaNumber(StringView word) {
+    const std::string text = ToUtf8(word);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// As the prompt reads a number, with one kindness: a space in a number only parts its groups of digits, and
+// locales write that space as several characters.
+std::optional<double> ReadNumber(StringView text, LCID locale) {
+    String compact(text);
+    std::erase_if(compact, IsWhitespace);
+    if (compact.empty()) return std::nullopt;
+    try {
+        return ChangeVariantType(Variant(compact), VT_R8, locale).toDouble();
+    } catch (const _com_error&) {
+        return std::nullopt;
+    }
+}
+
+String FormulaNumber(double number) {
+    char buffer[32];
+    return FromUtf8(std::string_view(buffer, std::to_chars(buffer, std::end(buffer), number).ptr));
+}
+
+}  // namespace
+
+WrittenNumbers ReadWrittenNumbers(StringView formula, std::span<const String> formulaNames,
+                                  const std::vector<bool>& isNumber, LCID locale) {
+    WrittenNumbers read{String(formula), {}};
+    const auto rows = ReadRows(formula, formulaNames);
+    if (!rows) return read;
+    // From the end, so that the places of the values before stay where they were.
+    for (auto row = rows->rbegin(); row != rows->rend(); ++row) {
+        const size_t field = static_cast<size_t>(row->field);
+        if (field >= isNumber.size() || !isNumber[field] || row->value.starts_with(u'{')) continue;
+        const bool quoted = IsQuoted(row->value);
+        const StringView text = quoted ? row->value.substr(1, row->value.size() - 2) : row->value;
+        if (!quoted && IsFormulaNumber(text)) continue;
+        if (const auto number = ReadNumber(text, locale)) {
+            read.formula.replace(static_cast<size_t>(row->value.data() - formula.data()), row->value.size(),
+                                 FormulaNumber(*number));
+        } else {
+            read.notANumber = text;
+        }
+    }
+    return read;
+}
+
+String FormulaRowsScript(StringView formula, std::span<const String> formulaNames) {
+    if (formula.empty()) return u"addRowToFormulaTable();";
+
+    const auto rows = ReadRows(formula, formulaNames);
+    if (!rows) return {};
+    WideStringBuilder script;
+    for (const Row& row : *rows) {
+        script << u"addFilledRowToFormulaTable(" << row.field << u", " << row.comparison << u", \""
+               << ScriptString(row.value) << u"\", " << row.join << u");\r\n";
+    }
+    return script.toWString();
 }
 
 }  // namespace orvelline

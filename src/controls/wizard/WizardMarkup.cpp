@@ -3,6 +3,7 @@
 #include "controls/device/SorvaneReportDeviceInfo.h"
 #include "controls/framework/ToolbarBuilder.h"
 #include "controls/wizard/BooleanSearchControl.h"
+#include "support/BstrFormatter.h"
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/Items.h"
@@ -203,8 +204,13 @@ void BooleanSearchControl::renderResults(WideStringBuilder& html) const {
     const StringId reason = formula_.empty()  ? StringId::NoFilterSet
                             : hasShowFields() ? StringId::FilterMatchesNothing
                                               : StringId::NoFieldsChosen;
-    html << u"<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<b>" << text(StringId::NoResults) << u"&nbsp;&nbsp;"
-         << text(reason) << u"</b>";
+    html << u"<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<b>" << text(StringId::NoResults) << u"&nbsp;&nbsp;";
+    if (prepared_.notANumber.empty() || formula_.empty()) {
+        html << text(reason);
+    } else {
+        html << EscapeHtml(BstrFormatter(text(StringId::NotANumber)).appendString(prepared_.notANumber).format());
+    }
+    html << u"</b>";
 }
 
 void BooleanSearchControl::renderResultGrid(WideStringBuilder& html) const {

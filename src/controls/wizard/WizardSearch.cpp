@@ -31,6 +31,7 @@ HRESULT COMCALL BooleanSearchControl::PreRender() noexcept {
 void BooleanSearchControl::preparePage() {
     prepared_ = {};
     if (isFirstPageHit_) adjustInitPage();
+    if (document_) readWrittenNumbers();
 
     if (shownPage() == WizardPage::Formula) {
         buildAllAvailableFields();
@@ -50,6 +51,22 @@ void BooleanSearchControl::adjustInitPage() {
     NameFailure(u"adjustInitPage failed", [&] {
         if (!formula_.empty() && hasShowFields()) page_ = WizardPage::Results;
     });
+}
+
+// The table posts a number as the visitor typed it, as a text when it holds a comma or a space.
+void BooleanSearchControl::readWrittenNumbers() {
+    const ComPtr<IFields> fields = reportFields();
+    if (!fields || formula_.empty()) return;
+    std::vector<String> names;
+    std::vector<bool> isNumber;
+    for (const auto& field : Items(*fields)) {
+        names.push_back(Get(field, &IField::getFormulaName).str());
+        const ValueType type = Get(field, &IField::getValueType);
+        isNumber.push_back(type == ValueType::Number || type == ValueType::Currency);
+    }
+    WrittenNumbers read = ReadWrittenNumbers(formula_, names, isNumber, locale_);
+    formula_ = std::move(read.formula);
+    prepared_.notANumber = std::move(read.notANumber);
 }
 
 IReportDocument& BooleanSearchControl::requireDocument() const {
