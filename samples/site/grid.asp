@@ -56,12 +56,14 @@ grid.Width = 960;
 grid.GridToTreeRatio = 4;
 grid.IsBestFitGrid = false;
 // What the page sets beats the visitor's choice, so it chooses for a visitor who has none yet: a browser posts its
-// next requests, and a phone follows links that name the control and the state that the session keeps for it. A link
-// of a session that keeps none, as for a phone without its cookie, starts afresh too.
+// next requests, and a phone follows links that name the control and the history of states that the session keeps
+// for it. A link starts afresh too where the session keeps no history, as for a phone without its cookie, or another
+// one than the link names, as for a link kept from an earlier visit.
 var isGet = String(Request.ServerVariables("REQUEST_METHOD")) == "GET";
 var hasLink = Request.QueryString("SorvaneEventTarget").Count > 0;
-var history = Session(String(Request.ServerVariables("URL")) + grid.Name + "ViewState");
-if (isGet && (!hasLink || !history)) grid.IsFlatView = true;
+var history = String(Session(String(Request.ServerVariables("URL")) + grid.Name + "ViewState") || "");
+var isOfHistory = history.indexOf(">" + String(Request.QueryString("__srid")) + "<") >= 0;
+if (isGet && (!hasLink || !isOfHistory)) grid.IsFlatView = true;
 
 // A phone gets the frame of its own markup from the grid itself, and the rest this page around it.
 if (markupKind() != "html") {

@@ -47,8 +47,9 @@ size_t CountOf(const std::string& text, const std::string& part) {
 // Each page is a document of the device's own kind, which follow() reads, and shows each amount once: in a deck "$$"
 // is one "$".
 TEST_P(SamplesOnEveryDevice, GetAPageOfTheirOwnKindFromEverySample) {
-    for (const char* path : {"/viewer.asp", "/interactive.asp", "/parts.asp", "/grid.asp", "/embedded.asp",
-                             "/smarttag.asp?reportsource=sales&name=AmountTotal&datacontext=/Europe"}) {
+    for (const char* path :
+         {"/viewer.asp", "/interactive.asp", "/parts.asp", "/grid.asp", "/embedded.asp",
+          "/smarttag.asp?reportsource=sales&name=AmountTotal&datacontext=/Europe", "/echo.asp?a=%24b&c=%3Cd"}) {
         const std::string page = follow(path);
         EXPECT_THAT(page, StartsWith("200 ")) << path;
         EXPECT_EQ(contentType(path), GetParam().contentType) << path;
@@ -70,6 +71,34 @@ TEST_P(SamplesOnEveryDevice, StartAfreshOnALinkWhoseStateIsLost) {
     EXPECT_EQ(CountOf(embedded, "was lost"), 1U) << embedded;
     const std::string grid = follow("/grid.asp?SorvaneEventTarget=SorvaneViewer&" + lost + "batch");
     EXPECT_THAT(grid, AllOf(HasSubstr("was lost"), HasSubstr("1-20 of 300")));
+}
+
+// A link kept from an earlier visit names a history that the session has begun anew since: every control of its page
+// shows its first page, whichever control the link names, and the grid the flat view of a first visit.
+TEST_P(SamplesOnEveryDevice, StartAfreshOnALinkOfAnEarlierVisit) {
+    if (std::string(GetParam().contentType) != "text/vnd.wap.wml" && GetParam().userAgent[0] != 'D') {
+        GTEST_SKIP() << "a desktop posts its state, and a handheld's links are pictures";
+    }
+    // The same page but for the notice, with the states of a history and the names of images of their own.
+    const auto page = [](const std::string& answer) {
+        const std::regex varying(
+            R"((vsIdx|__srid)=\d+|\{[-0-9A-F]+\}|The page that this link came from[^<]*<br/?>\r\n)");
+        return std::regex_replace(answer, varying, "");
+    };
+    const std::string first = follow("/embedded.asp");
+    const std::string kept = followLink(first, "/embedded.asp", "Go to Next Page");
+    const std::string again = follow("/embedded.asp");
+    const std::string targets = again.substr(again.find(">Targets<"));
+    EXPECT_THAT(followLink(targets, "/embedded.asp", "Americas"), HasSubstr("Americas"));
+    EXPECT_THAT(followLink(targets, "/embedded.asp", "Europe"), HasSubstr("Europe"));
+    const std::string old = followLink(kept, "/embedded.asp", "Go to Previous Page");
+    EXPECT_EQ(CountOf(old, "was lost"), 1U);
+    EXPECT_EQ(page(old), page(first));
+
+    const std::string grid = follow("/grid.asp");
+    EXPECT_THAT(followLink(grid, "/grid.asp", "Next batch"), HasSubstr("21-40 of 300"));
+    follow("/grid.asp");
+    EXPECT_THAT(followLink(grid, "/grid.asp", "Next batch"), AllOf(HasSubstr("was lost"), HasSubstr("1-20 of 300")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SamplesOnEveryDevice, testing::ValuesIn(kDevices));
