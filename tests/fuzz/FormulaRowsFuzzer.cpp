@@ -1,5 +1,6 @@
 // Any formula that the wizard's table shows comes back from it with the same rows and the same meaning, and none of
-// its text leaves the script's strings.
+// its text leaves the script's strings. Reading its numbers as a visitor writes them keeps it a formula of the table,
+// and changes none that the engine takes as it stands.
 #include <array>
 
 #include "FormulaReport.h"
@@ -63,6 +64,11 @@ void Fuzz(std::string_view input) {
     const String formula = FromUtf8(Take(input, '\0'));
     const String script = FormulaRowsScript(formula, kNames);
     if (formula.empty() || script.empty()) return;
+
+    // In German, where a comma is the decimal point and a point parts the thousands.
+    const WrittenNumbers read = ReadWrittenNumbers(formula, kNames, {false, true, false, false}, 0x0407);
+    Require(!FormulaRowsScript(read.formula, kNames).empty(), "the table still shows the formula");
+    if (RowsSelectedBy(formula)) Require(read.formula == formula, "a formula that the engine takes stays as it is");
 
     const String posted = FormulaOfTable(ToUtf8(script));
     Require(FormulaRowsScript(posted, kNames) == script, "the rows come back the same");
