@@ -1,7 +1,10 @@
 #include "engine/export/PdfChart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "engine/report/ValueLabels.h"
 
 namespace orvelline::engine {
 namespace {
@@ -14,15 +17,14 @@ constexpr int kLabelGap = 4;
 // A chart leaves out no more than three names in four.
 constexpr size_t kMostNameStride = 4;
 
-// Labels over or under the bars, the room of one bar each. Where that is too narrow for them, every k-th label has the
+// Labels under the bars, the room of one bar each. Where that is too narrow for them, every k-th label has the
 // room of k bars about its own, and those between are left out: a label that overlapped its neighbour, or one cut
-// short, would read as another. The first and last labels keep inside their bound, and so may have less room.
-// A label wider than the room of `most` bars is cut, or written smaller, rather than leave out all but a few.
-class ChartLabels {
+// short, would read as another. The first and last labels keep inside the picture, and so may have less room.
+// A label wider than the room of four bars is cut, or written smaller, rather than leave out all but a few.
+class NameLabels {
 public:
-    ChartLabels(PdfDocument& pdf, const Chart& chart, int leftmost, std::vector<StringView> texts,
-                const TextStyle& style, size_t most)
-        : chart_(chart), leftmost_(leftmost), texts_(std::move(texts)) {
+    NameLabels(PdfDocument& pdf, const Chart& chart, std::vector<StringView> texts, const TextStyle& style)
+        : chart_(chart), texts_(std::move(texts)) {
         std::vector<double> widths;
         for (StringView text : texts_) widths.push_back(pdf.widthOf(text, style) * PdfDocument::kLeastNarrowing);
         const auto fits = [&] {
@@ -31,23 +33,22 @@ public:
             }
             return true;
         };
-        while (stride_ < std::min(texts_.size(), most) && !fits()) ++stride_;
+        while (stride_ < std::min(texts_.size(), kMostNameStride) && !fits()) ++stride_;
     }
 
     size_t stride() const { return stride_; }
     StringView text(size_t bar) const { return texts_[bar]; }
-    // The room of `stride` bars about the bar's own, cut to the bound and the picture.
+    // The room of `stride` bars about the bar's own, cut to the picture.
     Box room(size_t bar) const {
         const Box& label = chart_.bars[bar].label;
         const int width = static_cast<int>(stride_) * label.width - kLabelGap;
         const int left = label.x + (label.width - width) / 2;
-        const int shownLeft = std::max(left, leftmost_);
+        const int shownLeft = std::max(left, 0);
         return {shownLeft, label.y, std::min(left + width, chart_.width) - shownLeft, label.height};
     }
 
 private:
     const Chart& chart_;
-    int leftmost_;
     std::vector<StringView> texts_;
     size_t stride_ = 1;
 };
@@ -67,28 +68,19 @@ void DrawChart(PdfDocument& pdf, const Chart& chart, int top) {
     if (chart.bars.empty()) return;
 
     const TextStyle value{10, false, kFaintInk, Align::Centre, true};
-    const TextStyle name{10, false, kInk, Align::Centre};
-    std::vector<StringView> values, names;
+    std::vector<int> widths;
     for (const Chart::Bar& bar : chart.bars) {
-        values.push_back(bar.value.text);
-        names.push_back(bar.group.name);
+        widths.push_back(static_cast<int>(std::ceil(pdf.widthOf(bar.value.text, value))));
     }
-    // The values stand in the plot, out of the way of the ticks' labels beside it; the names under it.
-    const ChartLabels valueLabels(pdf, chart, chart.plot.x, std::move(values), value, chart.bars.size());
-    for (size_t i = 0; i < chart.bars.size(); i += valueLabels.stride()) {
-        Box box = valueLabels.room(i);
-        // Above the highest of the bars that it spans.
-        int highest = chart.bars[i].box.y;
-        for (const Chart::Bar& bar : chart.bars) {
-            if (bar.label.x < box.x + box.width && box.x < bar.label.x + bar.label.width) {
-                highest = std::min(highest, bar.box.y);
-            }
-        }
-        box.y = highest - kLine;
-        box.height = kLine;
-        pdf.write(placed(box), valueLabels.text(i), value);
+    const std::vector<std::optional<Box>> valueBoxes = PlaceValueLabels(chart, widths);
+    for (size_t i = 0; i < chart.bars.size(); ++i) {
+        if (valueBoxes[i]) pdf.write(placed(*valueBoxes[i]), chart.bars[i].value.text, value);
     }
-    const ChartLabels nameLabels(pdf, chart, 0, std::move(names), name, kMostNameStride);
+    // The names under the plot.
+    const TextStyle name{10, false, kInk, Align::Centre};
+    std::vector<StringView> names;
+    for (const Chart::Bar& bar : chart.bars) names.push_back(bar.group.name);
+    const NameLabels nameLabels(pdf, chart, std::move(names), name);
     for (size_t i = 0; i < chart.bars.size(); i += nameLabels.stride()) {
         pdf.write(placed(nameLabels.room(i)), nameLabels.text(i), name);
     }

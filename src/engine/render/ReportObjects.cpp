@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ChartImage.h"
+#include "engine/report/ValueLabels.h"
 #include "support/Escape.h"
 #include "support/Saturate.h"
 
@@ -24,10 +25,10 @@ constexpr StringView kReportObjectRules =
 
 namespace {
 
-constexpr int kLineHeight = 14;
+constexpr int kLineHeight = Chart::kValueHeight;
 constexpr int kCaptionHeight = 24;
 constexpr int kLabelGap = 4;
-constexpr int kDigitWidth = 6;
+constexpr int kDigitWidth = 7;
 
 void WritePlace(Markup& html, const Box& box) {
     html << u" style=\"left:" << box.x << u"px;top:" << box.y << u"px;width:" << box.width << u"px;height:"
@@ -55,16 +56,17 @@ void WriteChartWithOverlay(Rendering& out, const Chart& chart, const BarArgument
         WriteLabel(html, u"srtick", {0, tick.y - kLineHeight / 2, chart.plot.x - 2 * kLabelGap, kLineHeight},
                    tick.label);
     }
-    const bool valuesFit = std::all_of(chart.bars.begin(), chart.bars.end(), [](const Chart::Bar& bar) {
-        return std::ssize(bar.value.text) * kDigitWidth <= bar.label.width;
-    });
+    // A browser's font is not ours to measure: each letter is given the room of a wide digit.
+    std::vector<int> widths;
     for (const Chart::Bar& bar : chart.bars) {
+        widths.push_back(static_cast<int>(std::ssize(bar.value.text)) * kDigitWidth);
+    }
+    const std::vector<std::optional<Box>> valueBoxes = PlaceValueLabels(chart, widths);
+    for (size_t i = 0; i < chart.bars.size(); ++i) {
+        const Chart::Bar& bar = chart.bars[i];
         const Box& label = bar.label;
         WriteLabel(html, u"srname", {label.x, label.y + kLabelGap, label.width, 2 * kLineHeight}, bar.group.name);
-        if (valuesFit) {
-            WriteLabel(html, u"srvalue", {label.x, bar.box.y - kLineHeight - 1, label.width, kLineHeight},
-                       bar.value.text);
-        }
+        if (valueBoxes[i]) WriteLabel(html, u"srvalue", *valueBoxes[i], bar.value.text);
         html << u"<a";
         if (drillInto) html << u" href=\"" << Escaped(out.settings.link.href(drillInto(bar))) << u"\"";
         html << u" title=\"" << Escaped(bar.group.name) << u": " << Escaped(bar.value.text) << u"\"";

@@ -64,6 +64,8 @@ struct Chart {
         int y = 0;
         String label;  // belongs left of the plot
     };
+    // A line of a bar's value, which the plot leaves room for above its highest bar and below its lowest.
+    static constexpr int kValueHeight = 14;
 
     String title;  // belongs above the plot, inside the picture
     int width = 0;

@@ -75,11 +75,17 @@ std::shared_ptr<const Chart> LayOutChart(const Group& group, int width) {
         highest = std::max(highest, *value.number);
     }
 
-    const Scale scale = ScaleFor(lowest, highest, chart->bars.front().value.decimals);
+    Scale scale = ScaleFor(lowest, highest, chart->bars.front().value.decimals);
     const auto yOf = [&](double value) {
         const double fromTop = (scale.last - value / scale.step) / (scale.last - scale.first);
         return plot.y + static_cast<int>(std::lround(fromTop * plot.height));
     };
+    // A step more where the highest or the lowest bar leaves no line for its value inside the plot.
+    constexpr int kValueRoom = Chart::kValueHeight + 2;
+    const bool anyAbove =
+        std::ranges::any_of(chart->bars, [](const Chart::Bar& bar) { return *bar.value.number >= 0; });
+    if (anyAbove && yOf(highest) - plot.y < kValueRoom) ++scale.last;
+    if (lowest < 0 && plot.y + plot.height - yOf(lowest) < kValueRoom) --scale.first;
     chart->zeroY = yOf(0);
     for (int tick = scale.first; tick <= scale.last; ++tick) {
         chart->ticks.push_back({yOf(tick * scale.step), locale.formatNumber(tick * scale.step, scale.decimals)});

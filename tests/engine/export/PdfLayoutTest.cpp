@@ -99,7 +99,7 @@ TEST(Pdf, KeepsLongTextsInTheirColumns) {
 TEST(Pdf, ShowsEveryFigureOfAChartAndACrosstabWhole) {
     const ScratchFolder folder;
     std::string csv = "Office,Amount\n";
-    std::set<std::string> figures{"0", "1", "10,000,000", "20,000,000", "30,000,000", "370,370,367.00"};
+    std::set<std::string> figures{"0", "1", "10,000,000", "20,000,000", "30,000,000", "40,000,000", "370,370,367.00"};
     for (int i = 0; i < 24; ++i) {
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", 1234567.89 * (i + 1));

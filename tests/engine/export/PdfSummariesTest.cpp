@@ -74,6 +74,95 @@ TEST(Pdf, DrawsNoLabelOfAChartOverAnother) {
     }
 }
 
+struct Bar {
+    double left, top, right, bottom;  // in points, as the words are
+};
+
+// The chart's bars, in the accent colour, above the names under them.
+std::vector<Bar> BarsOf(const std::string& pdf, double namesTop) {
+    std::vector<Bar> bars;
+    const std::string content = Inflated(pdf);
+    const std::regex fill(R"(0\.12 0\.37 0\.6 rg (-?[0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) re f)");
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), fill); it != std::sregex_iterator(); ++it) {
+        constexpr double kPoints = 0.75;  // a pixel
+        const double x = std::stod((*it)[1]) * kPoints, y = std::stod((*it)[2]) * kPoints;
+        const Bar bar{x, y, x + std::stod((*it)[3]) * kPoints, y + std::stod((*it)[4]) * kPoints};
+        if (bar.bottom < namesTop) bars.push_back(bar);
+    }
+    return bars;
+}
+
+// Twelve names whose amounts alternate between about a thousand and about a billion, in three languages; bars below
+// zero; one bar; and more bars than labels fit. Every value drawn stands centred on its own bar, just over its top or
+// under a negative bar's end, and touches no other bar.
+TEST(Pdf, WritesEachValueOfAChartOnItsOwnBar) {
+    const auto alternating = [](int i) { return (i % 2 ? 123456789.12 : 1234.56) * (i + 1); };
+    const struct {
+        const char* language;
+        int bars;
+        std::function<double(int)> value;
+        int leastShown;
+    } cases[] = {
+        {"en", 12, alternating, 11},
+        {"fr", 12, alternating, 11},
+        {"de", 12, alternating, 11},
+        {"en", 12, [&](int i) { return i % 2 ? -alternating(i) : alternating(i); }, 11},
+        {"en", 1, [](int) { return 987654321.5; }, 1},
+        {"en", 24, [](int i) { return (i * 7919 % 1000) * 1000.5 + 1; }, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.language) + " " + std::to_string(each.value(1)));
+        std::string csv = "Name,Amount\n";
+        for (int i = 0; i < each.bars; ++i) csv += "N" + std::to_string(100 + i) + "," + Amount(each.value(i)) + "\n";
+        const ScratchFolder folder;
+        folder.write(u"r.csv", csv);
+        folder.write(u"r.json", R"({"title": "R", "table": "T", "data": "r.csv", "groups": ["Name"],
+            "totals": ["Amount"], "chart": {"value": "Amount"},
+            "fields": [)" + Fields({{"Name", "text"}, {"Amount", "number"}}) +
+                                    "]}");
+        const std::string pdf = Exported(u"r", folder.path(), FromUtf8(each.language));
+        // A French number's thousands stand apart: its pieces are one word.
+        std::vector<PdfReader::Word> words;
+        for (PdfReader::Word& word : PdfReader(pdf).words()) {
+            if (word.page != 1) break;
+            if (!words.empty() && std::abs(words.back().top - word.top) < 0.5 && word.left - words.back().right < 4 &&
+                std::isdigit(static_cast<unsigned char>(word.text.front()))) {
+                words.back().text += word.text;
+                words.back().right = word.right;
+                continue;
+            }
+            words.push_back(std::move(word));
+        }
+        const auto name = std::ranges::find(words, "N100", &PdfReader::Word::text);
+        ASSERT_NE(name, words.end());
+        const std::vector<Bar> bars = BarsOf(pdf, name->top);
+        ASSERT_EQ(bars.size(), static_cast<size_t>(each.bars));
+        int shown = 0;
+        for (const PdfReader::Word& word : words) {
+            if (word.bottom > name->top || word.right < bars.front().left) continue;
+            std::string digits;
+            std::ranges::copy_if(word.text, std::back_inserter(digits), [](char c) { return std::isdigit(c); });
+            if (digits.size() < 3) continue;  // the chart's title and the ticks' labels beside it
+            const double centre = (word.left + word.right) / 2;
+            const auto own = std::ranges::min_element(
+                bars, {}, [&](const Bar& bar) { return std::abs((bar.left + bar.right) / 2 - centre); });
+            const int index = static_cast<int>(own - bars.begin());
+            EXPECT_EQ(digits, std::regex_replace(Amount(std::abs(each.value(index))), std::regex("\\."), ""))
+                << word.text;
+            EXPECT_NEAR((own->left + own->right) / 2, centre, 1.5) << word.text;
+            const double gap = each.value(index) < 0 ? word.top - own->bottom : own->top - word.bottom;
+            EXPECT_TRUE(gap > -0.5 && gap < 4) << word.text << " " << gap;
+            for (const Bar& bar : bars) {
+                EXPECT_FALSE(&bar != &*own && word.left < bar.right && bar.left < word.right && word.top < bar.bottom &&
+                             bar.top < word.bottom)
+                    << word.text;
+            }
+            ++shown;
+        }
+        EXPECT_GE(shown, each.leastShown);
+    }
+}
+
 // A text keeps the letters that fit and ends in an ellipsis; a number is never cut.
 TEST(Pdf, CutsACrosstabsHeadingsOnlyWhereTheyAreTexts) {
     const struct {

@@ -1,3 +1,6 @@
+#include <optional>
+#include <regex>
+
 #include "RenderFixture.h"
 #include "contracts/HtmlTextWriter.h"
 #include "contracts/RenderEvents.h"
@@ -97,6 +100,43 @@ TEST_F(Rendered, EachRenderWritesItsOwnChartFile) {
     }
     Call(renderer_, &IReportRenderer::putImageDirectory, JoinPath(images_.path(), u"missing"));
     EXPECT_THAT(test::FailureOf([&] { render(); }).description, HasSubstr("image directory"));
+}
+
+// Amounts that alternate between about a thousand and about a billion: a value that the page shows stands on its own
+// bar, centred and just over its top, and those that would stand over a neighbour are left out.
+TEST_F(Rendered, WritesEachValueOfAChartOnItsOwnBar) {
+    std::string csv = "Name,Amount\n";
+    for (int i = 0; i < 12; ++i) {
+        csv += "N" + std::to_string(10 + i) + "," + (i % 2 ? "246913578.25" : "1234.5") + "\n";
+    }
+    reports_.write(u"alt.csv", csv);
+    reports_.write(u"alt.json", R"({"title": "A", "table": "T", "data": "alt.csv", "groups": ["Name"],
+        "totals": ["Amount"], "chart": {"value": "Amount"},
+        "fields": [{"name": "Name", "type": "text"}, {"name": "Amount", "type": "number"}]})");
+    const ReportFolder folder(reports_.path());
+    const std::string markup = Render(
+        renderer_,
+        MakePageInstance(ReportView(folder.run(folder.definition(u"alt"), {}, ReportLocale::Named(u"en-US"))).page(1)));
+    // Each bar's value, if any, comes before its link.
+    const std::regex piece(R"(class="srvalue" style="left:(\d+)px;top:(\d+)px;width:(\d+)px;height:(\d+)px">([^<]*)<|)"
+                           R"(<a href="[^"]*" title="[^"]*" style="left:(\d+)px;top:(\d+)px;width:(\d+)px)");
+    std::optional<std::smatch> value;
+    int values = 0;
+    for (auto it = std::sregex_iterator(markup.begin(), markup.end(), piece); it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        if (match[1].matched) {
+            value = match;
+            continue;
+        }
+        if (!value) continue;
+        const int barCentre = std::stoi(match[6]) + std::stoi(match[8]) / 2;
+        EXPECT_NEAR(std::stoi((*value)[1]) + std::stoi((*value)[3]) / 2, barCentre, 1) << (*value)[5];
+        EXPECT_EQ(std::stoi((*value)[2]) + std::stoi((*value)[4]) + 1, std::stoi(match[7])) << (*value)[5];
+        value.reset();
+        ++values;
+    }
+    EXPECT_GE(values, 6);
+    EXPECT_LT(values, 12);
 }
 
 TEST_F(Rendered, PagesOfOneDocumentShareAStyleAndStackByTheirZoomedHeight) {

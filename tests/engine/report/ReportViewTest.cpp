@@ -116,7 +116,7 @@ TEST(ReportView, ChartsTheGroupsInsideTheView) {
     EXPECT_EQ(west.y + west.height, chart.zeroY);
     EXPECT_NEAR(east.height, west.height * 12.0 / 85, 1);
     EXPECT_TRUE(chart.plot.y <= west.y && east.y + east.height <= chart.plot.y + chart.plot.height);
-    EXPECT_EQ(ToUtf8(chart.ticks.front().label + u" " + chart.ticks.back().label), "-20 100");
+    EXPECT_EQ(ToUtf8(chart.ticks.front().label + u" " + chart.ticks.back().label), "-40 100");
 
     EXPECT_EQ(view.groupAt(1, west.centreX(), west.centreY()), root.at({1}));
     EXPECT_FALSE(view.groupAt(1, east.centreX(), west.centreY()));
