@@ -90,7 +90,7 @@ public:
     };
     struct LaidOutPage {
         int height;
-        bool crosstab;  // which the first part holds, and may be wider than its columns
+        bool hasCrosstab;  // which the first part holds, and may be wider than its columns
         std::vector<Band> bands;
     };
 
@@ -113,13 +113,13 @@ public:
                                  }});
             } else if (section.kind != SectionKind::Links) {
                 std::vector<Row> rows = RowsOf(page, section);
-                const bool crosstab = section.kind == SectionKind::Crosstab;
+                const bool isCrosstab = section.kind == SectionKind::Crosstab;
                 // A crosstab's title spans all of its columns, and its columns have widths of their own.
-                for (size_t i = crosstab ? 1 : 0; i < rows.size(); ++i) {
+                for (size_t i = isCrosstab ? 1 : 0; i < rows.size(); ++i) {
                     ForEachCell(rows[i], [&](const RowCell& cell, size_t column) {
                         const auto span = static_cast<size_t>(cell.span);
                         const int need = NeedOf(pdf_, cell.value.text, rows[i].style, span);
-                        if (crosstab) return Widen(crosstabNeeds_, column, need);
+                        if (isCrosstab) return Widen(crosstabNeeds_, column, need);
                         if (span == 1) return Widen(needs_, column, need);
                         int& spanning = spanningNeeds_[{span, column}];
                         spanning = std::max(spanning, need);
@@ -129,10 +129,10 @@ public:
                 const int height = room / static_cast<int>(rows.size());
                 for (size_t i = 0; i < rows.size(); ++i) {
                     const int rowTop = top + static_cast<int>(i) * height;
-                    const bool title = crosstab && i == 0;
+                    const bool title = isCrosstab && i == 0;
                     bands.push_back({rowTop, height,
-                                     [this, row = std::move(rows[i]), crosstab, title, rowTop, height](size_t part) {
-                                         if (!crosstab) return drawRow(row, widths_, part, rowTop, height);
+                                     [this, row = std::move(rows[i]), isCrosstab, title, rowTop, height](size_t part) {
+                                         if (!isCrosstab) return drawRow(row, widths_, part, rowTop, height);
                                          if (part != 0) return;
                                          if (!title) return drawRow(row, crosstabWidths_, 0, rowTop, height);
                                          Row spanning = row;
@@ -177,10 +177,10 @@ public:
             }
         }
         partStarts_.push_back(widths_.size());
-        const int crosstab = std::accumulate(crosstabNeeds_.begin(), crosstabNeeds_.end(), 0);
+        const int crosstabWidth = std::accumulate(crosstabNeeds_.begin(), crosstabNeeds_.end(), 0);
         crosstabWidths_ =
             Fitted(crosstabNeeds_, std::max(partWidth(0) - 2 * Page::kMargin,
-                                            std::min(crosstab, PdfDocument::kMostPageLength - 2 * Page::kMargin)));
+                                            std::min(crosstabWidth, PdfDocument::kMostPageLength - 2 * Page::kMargin)));
     }
 
     void draw(const LaidOutPage& page) { drawBands(page); }
@@ -188,9 +188,9 @@ public:
 private:
     size_t parts() const { return partStarts_.size() - 1; }
     // A page's first part is as wide as its crosstab, too, as far as readers take.
-    int sheetWidth(size_t part, bool crosstab) const {
+    int sheetWidth(size_t part, bool hasCrosstab) const {
         const int crosstabWidth = std::accumulate(crosstabWidths_.begin(), crosstabWidths_.end(), 2 * Page::kMargin);
-        return part == 0 && crosstab ? std::max(partWidth(0), crosstabWidth) : partWidth(part);
+        return part == 0 && hasCrosstab ? std::max(partWidth(0), crosstabWidth) : partWidth(part);
     }
     int partWidth(size_t part) const {
         int width = 2 * Page::kMargin;
@@ -226,7 +226,7 @@ private:
         const std::vector<Band>& bands = page.bands;
         const auto sheet = [&](size_t first, size_t end, int top, int height) {
             for (size_t part = 0; part < parts(); ++part) {
-                pdf_.beginPage(sheetWidth(part, page.crosstab), height, top);
+                pdf_.beginPage(sheetWidth(part, page.hasCrosstab), height, top);
                 for (size_t i = first; i < end; ++i) bands[i].draw(part);
             }
         };
