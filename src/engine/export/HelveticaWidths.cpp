@@ -1,3 +1,5 @@
+#include "engine/export/HelveticaWidths.h"
+
 #include "engine/export/PdfDocument.h"
 
 namespace orvelline::engine {
@@ -44,5 +46,12 @@ constexpr int kWidths[2][0x100 - 0x20] = {
 }  // namespace
 
 int HelveticaWidth(unsigned char byte, bool bold) { return kWidths[bold][byte < 0x20 ? 0 : byte - 0x20]; }
+
+double HelveticaTextWidth(StringView text, double size, bool bold) {
+    constexpr int kEm = 1000;
+    int thousandths = 0;
+    for (const char16_t c : text) thousandths += c <= 0xFF ? HelveticaWidth(static_cast<unsigned char>(c), bold) : kEm;
+    return thousandths * size / kEm;
+}
 
 }  // namespace orvelline::engine

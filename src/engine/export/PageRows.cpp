@@ -66,6 +66,7 @@ std::vector<Row> CrosstabRows(const Page& page, const Crosstab& crosstab) {
     }
     for (size_t i = 2; i + 1 < rows.size(); ++i) rows[i].cells.front().whole = crosstab.rowType != FieldType::Text;
     rows.back().style = RowStyle::Total;
+    for (Row& row : rows) row.crosstab = true;
     return rows;
 }
 

@@ -2,6 +2,8 @@
 // lead nowhere in a file, are left out.
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/report/PageModel.h"
@@ -23,9 +25,37 @@ struct RowCell {
 struct Row {
     RowStyle style = RowStyle::Plain;
     std::vector<RowCell> cells;
+    // Of a crosstab, whose columns are its own and not the table's: its title, then its grid.
+    bool crosstab = false;
 };
 
 std::vector<Row> RowsOf(const Page& page);
+
+// Hands each row of the table and of the other blocks to `plain`, and the rows of each crosstab together, from its
+// title to its totals, to `crosstab`.
+template <typename Plain, typename Crosstab>
+void ForEachBlock(const std::vector<Row>& rows, Plain plain, Crosstab crosstab) {
+    for (auto row = rows.begin(); row != rows.end();) {
+        if (!row->crosstab) {
+            plain(*row++);
+            continue;
+        }
+        const auto end = std::find_if(row, rows.end(), [](const Row& each) { return !each.crosstab; });
+        crosstab(std::span<const Row>(row, end));
+        row = end;
+    }
+}
+
+// The most that the cells of each column of a crosstab's grid need, under its title, which spans them all.
+template <typename Need>
+std::vector<int> GridNeeds(std::span<const Row> crosstab, Need need) {
+    std::vector<int> needs;
+    for (const Row& row : crosstab.subspan(1)) {
+        needs.resize(std::max(needs.size(), row.cells.size()));
+        for (size_t i = 0; i < row.cells.size(); ++i) needs[i] = std::max(needs[i], need(row.cells[i], row.style));
+    }
+    return needs;
+}
 // Of one section, which is no chart and holds no links.
 std::vector<Row> RowsOf(const Page& page, const Section& section);
 

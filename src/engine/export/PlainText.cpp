@@ -64,7 +64,20 @@ std::string WritePlainText(const ExportedPages& pages) {
     for (int32_t number = pages.first; number <= pages.last; ++number) {
         const Page page = pages.view.page(number);
         if (number > pages.first) text += '\f';
-        for (const Row& row : RowsOf(page)) text += Line(row, encode);
+        ForEachBlock(
+            RowsOf(page), [&](const Row& row) { text += Line(row, encode); },
+            [&](std::span<const Row> crosstab) {
+                // Each column of the grid as wide as its widest value, with two letters between two values.
+                const auto letters = [&](const RowCell& cell, RowStyle) {
+                    return static_cast<int>(encode(OnOneLine(cell.value.text)).size()) + 2;
+                };
+                const std::vector<int> needs = GridNeeds(crosstab, letters);
+                text += Line(crosstab.front(), encode);
+                for (Row row : crosstab.subspan(1)) {
+                    for (size_t i = 0; i < row.cells.size(); ++i) row.cells[i].width = needs[i] * kPixelsPerLetter;
+                    text += Line(row, encode);
+                }
+            });
         text += "\r\n" + encode(page.footer) + "\r\n";
     }
     return text;

@@ -5,6 +5,7 @@
 
 #include "engine/export/CellText.h"
 #include "engine/export/Export.h"
+#include "engine/export/HelveticaWidths.h"
 #include "engine/export/PageRows.h"
 #include "support/Escape.h"
 
@@ -26,6 +27,7 @@ struct TypedData {
     const char* type;
     std::string text;
     std::string numberFormat;
+    String shown;  // as the number format shows it, where that is not the text
 };
 
 TypedData DataOf(const Cell& cell) {
@@ -33,15 +35,18 @@ TypedData DataOf(const Cell& cell) {
         const double number = *cell.number;
         const std::string fraction =
             cell.decimals > 0 ? "." + std::string(static_cast<size_t>(cell.decimals), '0') : "";
-        if (IsNumeric(cell.type)) return {"Number", NumberText(number), "#,##0" + fraction};
-        if (cell.type == FieldType::Boolean) return {"Boolean", number != 0 ? "1" : "0", "General"};
-        if (cell.type == FieldType::Time) return {"Number", NumberText(number), "hh:mm:ss"};
+        if (IsNumeric(cell.type)) {
+            static const ReportLocale& kSheetLocale = ReportLocale::Named(u"en-US");
+            return {"Number", NumberText(number), "#,##0" + fraction, kSheetLocale.formatNumber(number, cell.decimals)};
+        }
+        if (cell.type == FieldType::Boolean) return {"Boolean", number != 0 ? "1" : "0", "General", u"FALSE"};
+        if (cell.type == FieldType::Time) return {"Number", NumberText(number), "hh:mm:ss", u"00:00:00"};
         if (number >= kFirstDate) {
-            return {"DateTime", IsoDateTime(number),
-                    cell.type == FieldType::Date ? "yyyy\\-mm\\-dd" : "yyyy\\-mm\\-dd\\ hh:mm:ss"};
+            if (cell.type == FieldType::Date) return {"DateTime", IsoDateTime(number), "yyyy\\-mm\\-dd", u"0000-00-00"};
+            return {"DateTime", IsoDateTime(number), "yyyy\\-mm\\-dd\\ hh:mm:ss", u"0000-00-00 00:00:00"};
         }
     }
-    return {"String", XmlText(cell.text), "@"};
+    return {"String", XmlText(cell.text), "@", {}};
 }
 
 const char* LookOf(RowStyle style) {
@@ -54,14 +59,17 @@ const char* LookOf(RowStyle style) {
     return "";
 }
 
+// Every column is as wide as the widest of its values as the workbook shows them, in its default font, Arial of 10
+// points, or any of about its widths; a text no wider than as many letters as the layout gives any column.
 class Worksheet {
 public:
-    void addColumn(int pixels) { table_ += "<Column ss:Width=\"" + std::to_string(pixels * 3 / 4) + "\"/>"; }
-
     void addRow(const Row& row) {
         table_ += "<Row>";
+        size_t column = 0;
         for (const RowCell& cell : row.cells) {
             const TypedData data = DataOf(cell.value);
+            widen(column, cell, data, row.style);
+            column += static_cast<size_t>(cell.span);
             const std::string alignment = IsNumeric(cell.value.type) ? R"(<Alignment ss:Horizontal="Right"/>)" : "";
             table_ +=
                 "<Cell ss:StyleID=\"" +
@@ -84,11 +92,30 @@ public:
         for (size_t i = 0; i < styles_.size(); ++i) {
             xml += "<Style ss:ID=\"s" + std::to_string(i) + "\">" + styles_[i] + "</Style>";
         }
-        return xml + "</Styles>\r\n<Worksheet ss:Name=\"Report\"><Table>\r\n" + table_ +
-               "</Table></Worksheet></Workbook>\r\n";
+        xml += "</Styles>\r\n<Worksheet ss:Name=\"Report\"><Table>\r\n";
+        for (const double need : needs_) {
+            xml += "<Column ss:Width=\"" + std::to_string(static_cast<int>(std::ceil(std::max(need, kLeastWidth)))) +
+                   "\"/>";
+        }
+        return xml + table_ + "</Table></Worksheet></Workbook>\r\n";
     }
 
 private:
+    static constexpr double kFontSize = 10;
+    static constexpr double kPadding = 8;
+    static constexpr double kLeastWidth = 24;
+
+    // A text that spans columns may run over the empty cells beside it, and a value that does has room enough.
+    void widen(size_t column, const RowCell& cell, const TypedData& data, RowStyle style) {
+        if (cell.span != 1) return;
+        const bool bold = style != RowStyle::Plain;
+        double need = HelveticaTextWidth(data.shown.empty() ? StringView(cell.value.text) : StringView(data.shown),
+                                         kFontSize, bold);
+        if (data.shown.empty()) need = std::min(need, static_cast<double>(Column::kMostLetters) * kFontSize);
+        if (needs_.size() <= column) needs_.resize(column + 1);
+        needs_[column] = std::max(needs_[column], need + kPadding);
+    }
+
     std::string styleId(const std::string& style) {
         const auto index = static_cast<size_t>(std::find(styles_.begin(), styles_.end(), style) - styles_.begin());
         if (index == styles_.size()) styles_.push_back(style);
@@ -97,6 +124,7 @@ private:
 
     std::vector<std::string> styles_;
     std::string table_;
+    std::vector<double> needs_;  // in points
 };
 
 }  // namespace
@@ -105,9 +133,7 @@ std::string WriteWorkbook(const ExportedPages& pages) {
     Worksheet sheet;
     for (int32_t number = pages.first; number <= pages.last; ++number) {
         Page page = pages.view.page(number);
-        if (number == pages.first) {
-            for (const Column& column : page.columns) sheet.addColumn(column.width);
-        } else {
+        if (number > pages.first) {
             // A sheet runs on, so it needs nothing that a page repeats.
             std::erase_if(page.sections, [](const Section& section) {
                 return section.kind == SectionKind::Title || section.kind == SectionKind::Headings || section.continued;
@@ -119,12 +145,10 @@ std::string WriteWorkbook(const ExportedPages& pages) {
 }
 
 std::string WriteRecordWorkbook(const ExportedPages& pages) {
-    constexpr int kColumnWidth = 140;
     const auto& fields = pages.view.definition().fields;
     Worksheet sheet;
     Row row{RowStyle::Heading, {}};
     for (const FieldDefinition& field : fields) {
-        sheet.addColumn(kColumnWidth);
         row.cells.push_back({Cell{field.heading, field.type}});
     }
     sheet.addRow(row);

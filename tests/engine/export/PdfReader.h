@@ -49,12 +49,12 @@ struct TextReport {
 };
 
 inline std::string Exported(StringView report, std::optional<StringView> folder = std::nullopt,
-                            StringView language = u"en") {
+                            StringView language = u"en", ExportFormat format = ExportFormat::Pdf) {
     ScopedSetting reports(u"ReportDirectory", folder ? String(*folder) : ProjectPath(u"tests/reports"));
     const auto source = Get(Create(coclass::ReportClientDocumentFactory), &IReportSourceFactory::createReportSource,
                             report, Variant(), nullptr, language);
     const auto options = Create(coclass::ExportOptions);
-    Call(options, &IExportOptions::putFormatType, ExportFormat::Pdf);
+    Call(options, &IExportOptions::putFormatType, format);
     const Variant document = Get(source, &IReportSource::exportDocument, options, nullptr);
     const auto bytes = ElementsOf<char>(document.get().parray);
     return {bytes.begin(), bytes.end()};
