@@ -54,30 +54,31 @@ int NeedOf(const RowCell& cell, RowStyle style) {
     return static_cast<int>(std::ceil(width * kTwipsPerPoint)) + 2 * kCellGap + kSlack;
 }
 
-// The cells, each as wide as given, in twips.
-void AppendRow(std::string& rtf, const Row& row, const std::vector<const RowCell*>& cells,
-               const std::vector<int>& widths) {
-    if (cells.empty()) {
-        rtf += "\\pard\\plain\\fs12\\par\r\n";
-        return;
-    }
-    rtf += "\\trowd\\trgaph" + std::to_string(kCellGap);
+void AppendGap(std::string& rtf) { rtf += "\\pard\\plain\\fs12\\par\r\n"; }
+
+// Of `count` cells, each given with its width in twips by `cellAt`.
+template <typename CellAt>
+void AppendRow(std::string& rtf, RowStyle style, size_t count, CellAt cellAt) {
+    if (count == 0) return AppendGap(rtf);
+    rtf += "\\trowd\\trgaph70";
+    static_assert(kCellGap == 70);
     int right = 0;
-    for (const int width : widths) {
-        right += width;
-        rtf += (row.style == RowStyle::Heading ? "\\clcbpat1\\cellx" : "\\cellx") + std::to_string(right);
+    for (size_t i = 0; i < count; ++i) {
+        right += cellAt(i).second;
+        rtf += (style == RowStyle::Heading ? "\\clcbpat1\\cellx" : "\\cellx") + std::to_string(right);
     }
-    for (const RowCell* cell : cells) {
-        rtf += IsNumeric(cell->value.type) ? "\\pard\\plain\\intbl\\qr" : "\\pard\\plain\\intbl\\ql";
-        rtf += FontOf(row.style) + Escaped(cell->value.text) + "\\cell";
+    for (size_t i = 0; i < count; ++i) {
+        const RowCell& cell = *cellAt(i).first;
+        rtf += IsNumeric(cell.value.type) ? "\\pard\\plain\\intbl\\qr" : "\\pard\\plain\\intbl\\ql";
+        rtf += FontOf(style) + Escaped(cell.value.text) + "\\cell";
     }
     rtf += "\\row\r\n";
 }
 
-// A page's rows, and how wide and tall a page of paper they need, in twips.
+// Writes a page's rows, and tells how wide and tall a page of paper they need, in twips.
 class RichPage {
 public:
-    explicit RichPage(const Page& page) : height_(page.height * kTwipsPerPixel) {
+    RichPage(const Page& page, std::string& body) : body_(body), height_(page.height * kTwipsPerPixel) {
         const int table = (page.width - 2 * Page::kMargin) * kTwipsPerPixel;
         // The table's columns keep their shares of a table wider than the paper.
         scale_ = std::min(1.0, static_cast<double>(kWidestBlock) / table);
@@ -88,19 +89,14 @@ public:
         body_ += "\\pard\\plain\\qr\\sb120\\fs16 " + Escaped(page.footer) + "\\par\r\n";
     }
 
-    const std::string& body() const { return body_; }
     int width() const { return width_ + 2 * kMargin; }
     int height() const { return height_; }
 
 private:
     void appendTableRow(const Row& row) {
-        std::vector<const RowCell*> cells;
-        std::vector<int> widths;
-        for (const RowCell& cell : row.cells) {
-            cells.push_back(&cell);
-            widths.push_back(static_cast<int>(cell.width * kTwipsPerPixel * scale_));
-        }
-        AppendRow(body_, row, cells, widths);
+        AppendRow(body_, row.style, row.cells.size(), [&](size_t i) {
+            return std::pair(&row.cells[i], static_cast<int>(row.cells[i].width * kTwipsPerPixel * scale_));
+        });
     }
 
     // The title, then the grid in blocks of columns, each led by the column of the rows' headings.
@@ -127,24 +123,24 @@ private:
         }
         width_ = std::max(width_, std::min(widest, kWidestBlock));
         const Row& title = crosstab.front();
-        AppendRow(body_, title, {&title.cells.front()}, {widest});
-        for (const auto& [from, to] : blocks) {
-            if (from != blocks.front().first) AppendRow(body_, Row{}, {}, {});  // a gap
+        AppendRow(body_, title.style, 1, [&](size_t) { return std::pair(&title.cells.front(), widest); });
+        for (const auto& block : blocks) {
+            const size_t from = block.first;
+            if (&block != &blocks.front()) AppendGap(body_);
             for (const Row& row : crosstab.subspan(1)) {
-                std::vector<const RowCell*> cells{&row.cells.front()};
-                std::vector<int> widths{needs[0]};
-                for (size_t i = from; i < std::min(to, row.cells.size()); ++i) {
-                    cells.push_back(&row.cells[i]);
-                    widths.push_back(needs[i]);
-                }
-                AppendRow(body_, row, cells, widths);
+                // The rows' headings, then the block's columns.
+                const size_t count = std::max(from, std::min(block.second, row.cells.size())) - from + 1;
+                AppendRow(body_, row.style, count, [&](size_t i) {
+                    const size_t column = i == 0 ? 0 : from + i - 1;
+                    return std::pair(&row.cells[column], needs[column]);
+                });
             }
         }
         // The further blocks make the page taller than its layout.
         height_ += static_cast<int>(blocks.size() - 1) * static_cast<int>(crosstab.size()) * kCrosstabRowHeight;
     }
 
-    std::string body_;
+    std::string& body_;
     double scale_ = 1;
     int width_ = 0;  // of the widest row
     int height_;
@@ -157,11 +153,10 @@ std::string WriteRichText(const ExportedPages& pages) {
     int width = 0;
     int height = 0;
     for (int32_t number = pages.first; number <= pages.last; ++number) {
-        const RichPage page(pages.view.page(number));
+        if (number > pages.first) body += "\\pard\\plain\\pagebb\\fs2\\par\r\n";
+        const RichPage page(pages.view.page(number), body);
         width = std::max(width, page.width());
         height = std::max(height, page.height());
-        if (number > pages.first) body += "\\pard\\plain\\pagebb\\fs2\\par\r\n";
-        body += page.body();
     }
     return "{\\rtf1\\ansi\\uc1\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
            "{\\colortbl;\\red31\\green95\\blue153;\\red255\\green255\\blue255;}"

@@ -27,7 +27,7 @@ struct TypedData {
     const char* type;
     std::string text;
     std::string numberFormat;
-    String shown;  // as the number format shows it, where that is not the text
+    StringView shown;  // as wide as the number format shows it, where that is neither the text nor a number
 };
 
 TypedData DataOf(const Cell& cell) {
@@ -35,10 +35,7 @@ TypedData DataOf(const Cell& cell) {
         const double number = *cell.number;
         const std::string fraction =
             cell.decimals > 0 ? "." + std::string(static_cast<size_t>(cell.decimals), '0') : "";
-        if (IsNumeric(cell.type)) {
-            static const ReportLocale& kSheetLocale = ReportLocale::Named(u"en-US");
-            return {"Number", NumberText(number), "#,##0" + fraction, kSheetLocale.formatNumber(number, cell.decimals)};
-        }
+        if (IsNumeric(cell.type)) return {"Number", NumberText(number), "#,##0" + fraction, {}};
         if (cell.type == FieldType::Boolean) return {"Boolean", number != 0 ? "1" : "0", "General", u"FALSE"};
         if (cell.type == FieldType::Time) return {"Number", NumberText(number), "hh:mm:ss", u"00:00:00"};
         if (number >= kFirstDate) {
@@ -93,9 +90,9 @@ public:
             xml += "<Style ss:ID=\"s" + std::to_string(i) + "\">" + styles_[i] + "</Style>";
         }
         xml += "</Styles>\r\n<Worksheet ss:Name=\"Report\"><Table>\r\n";
-        for (const double need : needs_) {
-            xml += "<Column ss:Width=\"" + std::to_string(static_cast<int>(std::ceil(std::max(need, kLeastWidth)))) +
-                   "\"/>";
+        for (const Measure& measure : measures_) {
+            const int width = static_cast<int>(std::ceil(std::max(measure.need, kLeastWidth)));
+            xml += "<Column ss:Width=\"" + std::to_string(width) + "\"/>";
         }
         return xml + table_ + "</Table></Worksheet></Workbook>\r\n";
     }
@@ -105,15 +102,56 @@ private:
     static constexpr double kPadding = 8;
     static constexpr double kLeastWidth = 24;
 
+    // The numbers of a column already measured, by their count of whole digits, decimals, sign and font. Digits are
+    // all as wide, so that a number of the same shape is as wide, and need not be written out again: one at least as
+    // far from zero as `least` and short of `most`, where rounding would give it another digit.
+    struct Shape {
+        double least;
+        double most;
+        int decimals;
+        bool negative;
+        bool bold;
+    };
+    struct Measure {
+        double need = 0;
+        std::vector<Shape> shapes;
+    };
+
     // A text that spans columns may run over the empty cells beside it, and a value that does has room enough.
     void widen(size_t column, const RowCell& cell, const TypedData& data, RowStyle style) {
         if (cell.span != 1) return;
+        if (measures_.size() <= column) measures_.resize(column + 1);
+        Measure& measure = measures_[column];
         const bool bold = style != RowStyle::Plain;
-        double need = HelveticaTextWidth(data.shown.empty() ? StringView(cell.value.text) : StringView(data.shown),
-                                         kFontSize, bold);
-        if (data.shown.empty()) need = std::min(need, static_cast<double>(Column::kMostLetters) * kFontSize);
-        if (needs_.size() <= column) needs_.resize(column + 1);
-        needs_[column] = std::max(needs_[column], need + kPadding);
+        const Cell& value = cell.value;
+        double width = 0;
+        if (std::string_view(data.type) == "Number" && IsNumeric(value.type)) {
+            static const ReportLocale& kSheetLocale = ReportLocale::Named(u"en-US");
+            const double number = *value.number;
+            const double size = std::abs(number);
+            const auto same = [&](const Shape& shape) {
+                return shape.least <= size && size < shape.most && shape.decimals == value.decimals &&
+                       shape.negative == (number < 0) && shape.bold == bold;
+            };
+            if (std::ranges::any_of(measure.shapes, same)) return;
+            // Under one, every number has the one whole digit zero.
+            const double least = size < 1 ? 0 : std::pow(10.0, std::floor(std::log10(size)));
+            const double most = std::max(least, 0.1) * 10 - std::pow(10.0, -value.decimals) / 2;
+            measure.shapes.push_back({least, most, value.decimals, number < 0, bold});
+            width = HelveticaTextWidth(kSheetLocale.formatNumber(number, value.decimals), kFontSize, bold);
+        } else if (!data.shown.empty()) {
+            width = HelveticaTextWidth(data.shown, kFontSize, bold);
+        } else {
+            // No letter is wider than an em and a little more.
+            constexpr double kWidestLetter = 1.015;
+            const double most = static_cast<double>(Column::kMostLetters) * kFontSize;
+            if (std::min(static_cast<double>(value.text.size()) * kWidestLetter * kFontSize, most) + kPadding <=
+                measure.need) {
+                return;
+            }
+            width = std::min(HelveticaTextWidth(value.text, kFontSize, bold), most);
+        }
+        measure.need = std::max(measure.need, width + kPadding);
     }
 
     std::string styleId(const std::string& style) {
@@ -124,7 +162,7 @@ private:
 
     std::vector<std::string> styles_;
     std::string table_;
-    std::vector<double> needs_;  // in points
+    std::vector<Measure> measures_;  // in points
 };
 
 }  // namespace
