@@ -95,6 +95,25 @@ TEST_F(PartsViewer, FollowsItsDisplaySettings) {
                 HasSubstr(">&lt;Own&gt;<"));
 }
 
+TEST_F(PartsViewer, RefusesAZoomOfNothingWhereItIsSetAndShowsThePageAtTheOneBefore) {
+    const std::tuple<int32_t, HRESULT, const char*> cases[] = {{0, E_INVALIDARG, "zoom:100%"},
+                                                               {-50, E_INVALIDARG, "zoom:100%"},
+                                                               {1, S_OK, "zoom:1%"},
+                                                               {INT32_MAX, S_OK, "zoom:2147483647%"}};
+    for (const auto& [zoom, answer, style] : cases) {
+        HRESULT put = S_OK;
+        int32_t kept = 0;
+        const Visit visit = Open(items_, [&](Viewer& viewer) {
+            put = viewer.put_ZoomFactor(zoom);
+            kept = Get(viewer, &Viewer::get_ZoomFactor);
+        });
+        EXPECT_EQ(put, answer) << zoom;
+        EXPECT_EQ(kept, answer == S_OK ? zoom : 100);
+        EXPECT_EQ(Rows(visit), "i0;i1;");
+        EXPECT_THAT(visit.body(), HasSubstr(style));
+    }
+}
+
 TEST_F(PartsViewer, APhoneGetsEscapedLinesAndMessagesForWhatItCannotShow) {
     const auto parts = Define({{u"Land"}, {u"Bars"}, {u"Grid"}});
     EXPECT_THAT(Open(parts, {}, {.userAgent = kWmlPhone}).body(),
@@ -141,7 +160,7 @@ TEST_F(PartsViewer, ShowsNothingWithoutAReportAndAllWithAHugeRecordNumber) {
     EXPECT_EQ(Rows(Open(items_, [](Viewer& viewer) { Call(viewer, &Viewer::put_ReportSource, Variant()); })), "");
     Visit visit = Open(Define({{u"Title"}}, u"0-*"), [](Viewer& viewer) { viewer.put_RecordNumber(INT32_MAX); });
     const Bag position = visit.post("pnav=next").state().getBag(u"ReportViewState").getBag(u"ReportPartRequestContext");
-    EXPECT_EQ(position.getString(u"DownBookmark"), StringView(u"0-4294967293"));
+    EXPECT_EQ(position.getString(u"DownBookmark"), StringView(u"0-2147483646"));
 }
 
 TEST(PartsAgent, RefusesAForeignStateOrContextAndARenderWithoutADevice) {
