@@ -63,6 +63,7 @@ TEST_F(PartsViewer, ThePartsAndTheDataContextDecideWhatARowIs) {
         {Define({{u"Land"}, {u"CountTotal"}}), "A,6;B,4;"},
         {Define({{u"Town"}, {u"CountTotal"}}, u"/A/*"), "x,3;y,3;"},
         {Define({{u"CountTotal"}}, u"/B"), "4;"},
+        {Define({{u"countTOTAL"}, {u"TITLE"}}, u"/B"), "4;Shop;"},
         {Define({{u"Item"}}, u"0-0-1"), "i1;"},
         {Define({{u"Item"}}, u"/A/2"), "i2;"},
         {Define({{u"Item"}}, u"/A/3"), "No records match.;"},
@@ -70,7 +71,9 @@ TEST_F(PartsViewer, ThePartsAndTheDataContextDecideWhatARowIs) {
         {Define({}), "i0;i1;"},
     };
     for (const auto& [parts, rows] : cases) EXPECT_EQ(Rows(Open(parts)), rows);
-    EXPECT_THAT(Open(Define({{u"Nope"}})).error(), HasSubstr("has no object \"Nope\""));
+    for (const StringView name : {u"Nope", u"Total", u"ItemTotal"}) {
+        EXPECT_THAT(Open(Define({{String(name)}})).error(), HasSubstr("has no object \"" + ToUtf8(name) + "\""));
+    }
 }
 
 TEST_F(PartsViewer, FollowsItsDisplaySettings) {
