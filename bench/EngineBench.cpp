@@ -71,6 +71,16 @@ void MemoryOverTheCsvSize(benchmark::State& state) {
 }
 BENCHMARK(MemoryOverTheCsvSize)->ArgName("threads")->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A report four times as wide as another against four loads of that one: near 1 while a field costs the same however
+// many stand beside it. Matching each field against every column of the file gave 4.3.
+void LoadOfTwentyThousandFieldsOverFourOfFiveThousand(benchmark::State& state) {
+    const auto fourLoads = [] {
+        for (int i = 0; i < 4; ++i) Load(WideReportOf(5000));
+    };
+    ReportRatio(state, fourLoads, [] { Load(WideReportOf(20000)); });
+}
+BENCHMARK(LoadOfTwentyThousandFieldsOverFourOfFiveThousand)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 void SearchOfAMillionRowsInVain(benchmark::State& state) {
     const ReportView view = OpenReport(ReportOf(kLarge).name, u"en-US").view(nullptr);
     while (state.KeepRunning()) benchmark::DoNotOptimize(view.findText(u"nowhere", 1));

@@ -35,14 +35,46 @@ LargeReport Generate(const test::ScratchFolder& folder, size_t rows) {
     return {FromUtf8(name), rows, csv.size()};
 }
 
+LargeReport GenerateWide(const test::ScratchFolder& folder, size_t fields) {
+    const std::string name = "wide" + std::to_string(fields);
+    std::string definition = R"({"title": "Wide", "table": "Wide", "data": ")" + name + R"(.csv", "groups": ["Half"],
+        "fields": [{"name": "Half", "type": "text"})";
+    std::string totals;
+    for (size_t field = 0; field < fields; ++field) {
+        const std::string quoted = "\"N" + std::to_string(field) + '"';
+        definition += R"(, {"name": )" + quoted + R"(, "type": "number"})";
+        totals += (field == 0 ? "" : ", ") + quoted;
+    }
+    folder.write(FromUtf8(name + ".json"), definition + R"(], "totals": [)" + totals + "]}");
+
+    std::string csv = "Half";
+    for (size_t field = fields; field-- > 0;) csv += ",n" + std::to_string(field) + ",Other" + std::to_string(field);
+    for (size_t row = 0; row < 20; ++row) {
+        csv += row % 2 == 0 ? "\nEven" : "\nOdd";
+        for (size_t field = fields; field-- > 0;) csv += ',' + std::to_string(row + field) + ",x";
+    }
+    folder.write(FromUtf8(name + ".csv"), csv + '\n');
+    return {FromUtf8(name), 20, csv.size()};
+}
+
+const test::ScratchFolder& ReportFolder() {
+    static const test::ScratchFolder folder;
+    static const test::ScopedSetting setting(u"ReportDirectory", folder.path());
+    return folder;
+}
+
 }  // namespace
 
 const LargeReport& ReportOf(size_t rows) {
-    static const test::ScratchFolder folder;
-    static const test::ScopedSetting setting(u"ReportDirectory", folder.path());
     static std::map<size_t, LargeReport> reports;
-    if (!reports.contains(rows)) reports[rows] = Generate(folder, rows);
+    if (!reports.contains(rows)) reports[rows] = Generate(ReportFolder(), rows);
     return reports[rows];
+}
+
+const LargeReport& WideReportOf(size_t fields) {
+    static std::map<size_t, LargeReport> reports;
+    if (!reports.contains(fields)) reports[fields] = GenerateWide(ReportFolder(), fields);
+    return reports[fields];
 }
 
 void RequireSecondPage(std::string_view markup) {

@@ -23,6 +23,10 @@ struct LargeReport {
 // the table Sales, with 5 regions of 4 countries each, a chart, and 50 rows to a page.
 const LargeReport& ReportOf(size_t rows);
 
+// A report of 20 rows in two groups, and as many number fields as asked, each with its total, in a file whose columns
+// stand in the opposite order, with a column of its own between each two.
+const LargeReport& WideReportOf(size_t fields);
+
 // Throws unless the markup shows the second page of the small report, so that no error page is measured instead.
 void RequireSecondPage(std::string_view markup);
 

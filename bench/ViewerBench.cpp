@@ -2,6 +2,8 @@
 #include <ctime>
 
 #include "PageTurn.h"
+#include "contracts/PartsViewer.h"
+#include "contracts/ReportPartsDefinition.h"
 #include "contracts/ReportViewer.h"
 
 namespace orvelline {
@@ -47,6 +49,65 @@ BENCHMARK_CAPTURE(NextPageOfAMillionRowsOverAThousand, page_viewer, coclass::Sor
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NextPageOfAMillionRowsOverAThousand, grid, coclass::SorvaneReportGridViewer)
     ->Unit(benchmark::kMillisecond);
+
+// A request of the grid viewer for a report four times as wide as another, against four for that one: near 1 while a
+// column costs what it does in a narrower report. Looking each column up among all of the report's gave 3.9.
+void GridOfTwentyThousandFieldsOverFourOfFiveThousand(benchmark::State& state) {
+    PageTurn narrow(coclass::SorvaneReportGridViewer, WideReportOf(5000));
+    PageTurn wide(coclass::SorvaneReportGridViewer, WideReportOf(20000));
+    const auto fourNarrow = [&] {
+        for (int i = 0; i < 4; ++i) narrow();
+    };
+    ReportRatio(state, fourNarrow, std::ref(wide));
+}
+BENCHMARK(GridOfTwentyThousandFieldsOverFourOfFiveThousand)->Unit(benchmark::kMillisecond);
+
+// The parts viewer, asked for every field of a wide report.
+class PartsOfEveryField {
+public:
+    explicit PartsOfEveryField(size_t fields)
+        : visit_(coclass::SorvaneReportPartsViewer,
+                 [this, fields](ISorvaneReportPartsViewer& viewer) {
+                     test::SetReport(viewer, WideReportOf(fields).name);
+                     Call(viewer, &ISorvaneReportPartsViewer::put_ReportParts, definition(fields));
+                     Call(viewer, &ISorvaneReportPartsViewer::put_IsOwnPage, true);
+                 }),
+          firstPage_(visit_.viewState()) {}
+
+    void operator()() {
+        visit_.viewState() = firstPage_;
+        if (Failed(visit_.post("pnav=next").result())) throw std::runtime_error(visit_.error());
+    }
+
+private:
+    const ComPtr<ISorvaneReportPartsDefinition>& definition(size_t fields) {
+        if (definition_) return definition_;
+        const auto nodes = Create(coclass::SorvaneReportPartNodes);
+        for (size_t field = 0; field < fields; ++field) {
+            const auto node = Create(coclass::SorvaneReportPartNode);
+            Call(node, &ISorvaneReportPartNode::put_Name, u"N" + ToString(static_cast<int64_t>(field)));
+            Call(nodes, &ISorvaneReportPartNodes::Add, node);
+        }
+        definition_ = Create(coclass::SorvaneReportPartsDefinition);
+        Call(definition_, &ISorvaneReportPartsDefinition::put_ReportPartNodes, nodes);
+        return definition_;
+    }
+
+    ComPtr<ISorvaneReportPartsDefinition> definition_;
+    test::Visit visit_;
+    std::string firstPage_;
+};
+
+// Each part was looked for among every object of a row: 4,000 parts took 3.8 times four requests for 1,000.
+void PartsOfFourThousandFieldsOverFourOfAThousand(benchmark::State& state) {
+    PartsOfEveryField narrow(1000);
+    PartsOfEveryField wide(4000);
+    const auto fourNarrow = [&] {
+        for (int i = 0; i < 4; ++i) narrow();
+    };
+    ReportRatio(state, fourNarrow, std::ref(wide));
+}
+BENCHMARK(PartsOfFourThousandFieldsOverFourOfAThousand)->Unit(benchmark::kMillisecond);
 
 struct Cost {
     double seconds = 0;

@@ -1,5 +1,7 @@
 #include "controls/agents/PartSelection.h"
 
+#include <unordered_map>
+
 #include "controls/agents/ReportPartIDList.h"
 #include "support/Items.h"
 #include "support/ResourceStrings.h"
@@ -72,25 +74,65 @@ void CopyDebugSettings(IPageInstance& from, IPageInstance& to) {
     Call(target, &IDebugSettings::setDebugFlag, Get(source, &IDebugSettings::getDebugFlag));
 }
 
+// A source's row, with what a pick asks of each object read once, and the objects that the device can show indexed by
+// their names in folded case: a part costs what it picks, however many objects stand beside it.
+struct SourceRow {
+    Row objects;
+    std::vector<ReportObjectKind> kinds;
+    std::vector<String> names;
+    std::unordered_map<String, std::vector<size_t>> shown;
+    bool hasImage = false;
+    bool hasCrosstab = false;
+};
+
 class PartPicker {
 public:
-    PartPicker(PartsAllowed allowed, LCID locale) : allowed_(allowed), locale_(locale) {}
+    PartPicker(const std::vector<Row>& rows, PartsAllowed allowed, LCID locale) : allowed_(allowed), locale_(locale) {
+        for (const Row& row : rows) {
+            SourceRow& indexed = rows_.emplace_back();
+            indexed.objects = row;
+            for (size_t index = 0; index < row.size(); ++index) {
+                const ReportObjectKind kind = Get(row[index], &IReportObjectInstance::getKind);
+                indexed.kinds.push_back(kind);
+                indexed.names.push_back(FoldCase(NameOf(row[index])));
+                if (IsImage(kind) && !allowed_.images) {
+                    indexed.hasImage = true;
+                } else if (IsCrosstab(kind) && !allowed_.crosstabs) {
+                    indexed.hasCrosstab = true;
+                } else {
+                    indexed.shown[indexed.names.back()].push_back(index);
+                }
+            }
+        }
+    }
 
-    // An object that the device cannot show brings its message, whatever its name.
-    void pick(const Row& from, StringView name, Row& to) {
-        for (const Object& object : from) {
-            const ReportObjectKind kind = Get(object, &IReportObjectInstance::getKind);
+    size_t rowCount() const { return rows_.size(); }
+
+    // An object that the device cannot show brings its message, whatever its name. The name is in folded case.
+    void pick(size_t row, const String& name, Row& to) {
+        const SourceRow& from = rows_[row];
+        if ((from.hasImage && !imageExplained_) || (from.hasCrosstab && !crosstabExplained_))
+            return pickInOrder(from, name, to);
+        if (const auto found = from.shown.find(name); found != from.shown.end()) {
+            for (const size_t index : found->second) to.push_back(from.objects[index]);
+        }
+    }
+
+private:
+    void pickInOrder(const SourceRow& from, const String& name, Row& to) {
+        for (size_t index = 0; index < from.objects.size(); ++index) {
+            const Object& object = from.objects[index];
+            const ReportObjectKind kind = from.kinds[index];
             if (IsImage(kind) && !allowed_.images) {
                 explainOnce(imageExplained_, StringId::ImageNotSupported, object, to);
             } else if (IsCrosstab(kind) && !allowed_.crosstabs) {
                 explainOnce(crosstabExplained_, StringId::CrosstabNotSupported, object, to);
-            } else if (EqualsIgnoreCase(NameOf(object), name)) {
+            } else if (from.names[index] == name) {
                 to.push_back(object);
             }
         }
     }
 
-private:
     void explainOnce(bool& explained, StringId message, const Object& object, Row& to) const {
         if (std::exchange(explained, true)) return;
         to.push_back(MakeUnsupportedObjectMessage(object, LoadResString(locale_, message)));
@@ -98,6 +140,7 @@ private:
 
     PartsAllowed allowed_;
     LCID locale_;
+    std::vector<SourceRow> rows_;
     bool imageExplained_ = false;
     bool crosstabExplained_ = false;
 };
@@ -106,20 +149,20 @@ private:
 
 ComPtr<IPageInstance> RetrieveReportParts(IPageInstance& page, IReportPartIDs& ids, const PartsSettings& settings,
                                           PartsAllowed allowed, LCID locale) {
-    const std::vector<ReportPart> parts = ReadReportPartIDs(ids);
-    const std::vector<Row> sourceRows = ReadRows(page);
-    PartPicker picker(allowed, locale);
+    std::vector<String> names;
+    for (const ReportPart& part : ReadReportPartIDs(ids)) names.push_back(FoldCase(part.name));
+    PartPicker picker(ReadRows(page), allowed, locale);
     std::vector<Row> rows;
     if (settings.rotateSections) {
-        for (const ReportPart& part : parts) {
+        for (const String& name : names) {
             Row& row = rows.emplace_back();
-            for (const Row& sourceRow : sourceRows) picker.pick(sourceRow, part.name, row);
+            for (size_t sourceRow = 0; sourceRow < picker.rowCount(); ++sourceRow) picker.pick(sourceRow, name, row);
         }
         if (settings.isDisplayHeadings) InsertHeadingObjects(rows);
     } else {
-        for (const Row& sourceRow : sourceRows) {
+        for (size_t sourceRow = 0; sourceRow < picker.rowCount(); ++sourceRow) {
             Row& row = rows.emplace_back();
-            for (const ReportPart& part : parts) picker.pick(sourceRow, part.name, row);
+            for (const String& name : names) picker.pick(sourceRow, name, row);
         }
         if (settings.isDisplayHeadings) InsertHeadingSection(rows);
     }

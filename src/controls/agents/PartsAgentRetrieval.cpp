@@ -18,7 +18,7 @@ void ReportPartsAgent::loadReportParts(IReportPartIDs& ids, PageMove move, Parts
     Call(partRequestContext_, &IReportPartRequestContext::putReportPartIDs, &ids);
     const auto request = Get(partRequestContext_, &IReportPartRequestContext::Clone, true);
     const auto requestPaging = Get(request, &IReportPartRequestContext::getPaging);
-    Call(requestPaging, &IReportPartPaging::putRecordsPerPage, settings_.recordNumber);
+    Call(requestPaging, &IReportPartPaging::putRecordsPerPage, recordsPerPage());
     Call(requestPaging, &IReportPartPaging::putForward, forward);
 
     const Variant content = Get(source, &IReportSource::getReportPartsContent, request);
@@ -56,19 +56,21 @@ void ReportPartsAgent::computePageBookmarks(IReportPartIDs& ids) {
     }
     if (positions.empty()) return;
 
+    // A move beyond the end gives the last page again. Counting it would put the number ahead of the page for good, and
+    // a bookmark taken from that number beyond the report's end.
+    const int32_t shown = Get(page_, &IPageInstance::getPageNumber);
+    if (isLastPage_ && shown >= 1 && shown < pageNumber()) Call(paging(), &IReportPartPaging::putPageNumber, shown);
+
     if (positions.front()) {
         while (!positions.back()) positions.pop_back();
         upBookmark_ = FormatPosition(*positions.front());
         downBookmark_ = FormatPosition(*positions.back());
-        // A move beyond the end gives the last page again. Counting it would put the number ahead of the page for good.
-        const int32_t shown = Get(page_, &IPageInstance::getPageNumber);
-        if (isLastPage_ && shown >= 1 && shown < pageNumber()) Call(paging(), &IReportPartPaging::putPageNumber, shown);
     } else if (const auto parts = ReadReportPartIDs(ids); parts.empty() || parts.front().dataContext.empty()) {
         upBookmark_.clear();
         downBookmark_.clear();
     } else {
-        const int64_t end = int64_t{pageNumber()} * settings_.recordNumber;
-        upBookmark_ = BookmarkInDataContext(parts.front().dataContext, end - settings_.recordNumber);
+        const int64_t end = int64_t{pageNumber()} * recordsPerPage();
+        upBookmark_ = BookmarkInDataContext(parts.front().dataContext, end - recordsPerPage());
         downBookmark_ = BookmarkInDataContext(parts.front().dataContext, end - 1);
     }
 }

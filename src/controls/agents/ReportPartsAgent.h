@@ -2,6 +2,8 @@
 // in the pre-render step, and renders it afterwards. Failures are raised as in the base.
 #pragma once
 
+#include <algorithm>
+
 #include "contracts/PageContent.h"
 #include "controls/agents/ReportAgentBase.h"
 #include "controls/agents/ViewItemRendering.h"
@@ -69,6 +71,8 @@ private:
     // The context's own, made when it is missing.
     ComPtr<IReportPartPaging> paging() const;
     int32_t pageNumber() const;
+    // A number below 1 counts as 1.
+    int32_t recordsPerPage() const { return std::max(settings_.recordNumber, 1); }
     // Gives the move that was made.
     PageMove movePaging(PageMove move);
     void computePageBookmarks(IReportPartIDs& ids);

@@ -39,6 +39,14 @@ HRESULT COMCALL SorvaneReportPartsViewer::put_ReportParts(VARIANT definition) no
     return guard([&] { setReportParts(Variant::Dereference(definition)); });
 }
 
+// No page can be shown at a zoom of 0 or below, so the page learns of it where it sets one.
+HRESULT COMCALL SorvaneReportPartsViewer::put_ZoomFactor(int32_t percent) noexcept {
+    return guard([&] {
+        if (percent <= 0) Raise(E_INVALIDARG);
+        settings().zoomFactor = percent;
+    });
+}
+
 HRESULT COMCALL SorvaneReportPartsViewer::put_ReportTitle(BSTR title) noexcept {
     settings().isDisplayTitle = true;
     return Store(reportTitle_, title);

@@ -27,7 +27,7 @@ public:
     HRESULT COMCALL get_ZoomFactor(int32_t* percent) noexcept override {
         return Answer(percent, settings().zoomFactor);
     }
-    HRESULT COMCALL put_ZoomFactor(int32_t percent) noexcept override { return Store(settings().zoomFactor, percent); }
+    HRESULT COMCALL put_ZoomFactor(int32_t percent) noexcept override;
     HRESULT COMCALL get_EnableDrillDown(VARIANT_BOOL* value) noexcept override {
         return Answer(value, settings().enableDrillDown);
     }

@@ -42,6 +42,13 @@ void AddNamed(std::vector<Named>& items, Named item, const JsonNode& node) {
     items.push_back(std::move(item));
 }
 
+void AddField(Definition& definition, FieldDefinition field, const JsonNode& node) {
+    if (!definition.fieldsByName.try_emplace(FoldCase(field.name), definition.fields.size()).second) {
+        node.fail(u"the name " + Quoted(field.name) + u" is used twice");
+    }
+    definition.fields.push_back(std::move(field));
+}
+
 FieldType ReadType(const JsonNode& node) {
     const std::optional<FieldType> type = TypeNamed(ToUtf8(node.text()));
     if (!type) node.fail(u"the type " + Quoted(node.text()) + u" is unknown");
@@ -63,9 +70,11 @@ size_t ReadNumericFieldName(const JsonNode& node, const Definition& definition) 
 std::vector<size_t> ReadFieldNames(const std::vector<JsonNode>& nodes, const Definition& definition,
                                    size_t (*read)(const JsonNode&, const Definition&)) {
     std::vector<size_t> fields;
+    std::vector<bool> listed(definition.fields.size());
     for (const JsonNode& node : nodes) {
         const size_t field = read(node, definition);
-        if (std::count(fields.begin(), fields.end(), field) > 0) node.fail(Quoted(node.text()) + u" is listed twice");
+        if (listed[field]) node.fail(Quoted(node.text()) + u" is listed twice");
+        listed[field] = true;
         fields.push_back(field);
     }
     return fields;
@@ -161,7 +170,10 @@ String ReadFilter(const JsonNode& node, const Definition& definition) {
 
 }  // namespace
 
-std::optional<size_t> Definition::findField(StringView fieldName) const { return FindNamed(fields, fieldName); }
+std::optional<size_t> Definition::findField(StringView fieldName) const {
+    const auto found = fieldsByName.find(FoldCase(fieldName));
+    return found == fieldsByName.end() ? std::nullopt : std::optional(found->second);
+}
 
 std::optional<size_t> Definition::findParameter(StringView parameterName) const {
     return FindNamed(parameters, parameterName);
@@ -174,6 +186,12 @@ const SubreportDefinition& Definition::subreport(StringView subreportName) const
                            u"The report " + Quoted(name) + u" has no subreport " + Quoted(subreportName) + u".");
     }
     return subreports[*index];
+}
+
+std::vector<std::optional<size_t>> TotalOfEachField(const Definition& definition) {
+    std::vector<std::optional<size_t>> totalOf(definition.fields.size());
+    for (size_t total = 0; total < definition.totals.size(); ++total) totalOf[definition.totals[total]] = total;
+    return totalOf;
 }
 
 bool IsPlainName(StringView name) {
@@ -199,7 +217,7 @@ Definition ParseDefinition(StringView name, std::string_view json) {
     definition.title = root["title"].text();
     definition.table = root["table"].name();
     definition.dataFile = PlainName(root["data"]);
-    for (const JsonNode& node : root.items("fields")) AddNamed(definition.fields, ReadField(node), node);
+    for (const JsonNode& node : root.items("fields")) AddField(definition, ReadField(node), node);
     if (definition.fields.empty()) root["fields"].fail(u"at least one field is needed");
     definition.groups = ReadFieldNames(root.items("groups"), definition, ReadFieldName);
     definition.totals = ReadFieldNames(root.items("totals"), definition, ReadNumericFieldName);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/report/PageModel.h"
@@ -75,6 +76,8 @@ struct Definition {
     String table;
     String dataFile;
     std::vector<FieldDefinition> fields;
+    // Each field's index under its name in folded case, so that a wide report finds a field as quickly as a narrow one.
+    std::unordered_map<String, size_t> fieldsByName;
     std::vector<size_t> groups;
     std::vector<size_t> totals;
     uint32_t rowsPerPage = 50;
@@ -100,6 +103,9 @@ struct Definition {
     std::optional<size_t> findParameter(StringView parameterName) const;
     const SubreportDefinition& subreport(StringView subreportName) const;  // raises when there is none
 };
+
+// For each field, its index in the definition's totals, if it is one.
+std::vector<std::optional<size_t>> TotalOfEachField(const Definition& definition);
 
 // Whether the text names a file inside a folder, on any system, and nothing else.
 bool IsPlainName(StringView name);

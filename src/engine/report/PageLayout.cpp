@@ -25,20 +25,18 @@ constexpr int kRecordHeight = 20;
 constexpr int kSubtotalHeight = 24;
 constexpr int kGrandTotalHeight = 30;
 
-std::optional<size_t> IndexOf(const std::vector<size_t>& fields, std::optional<size_t> field) {
-    const auto found = std::find(fields.begin(), fields.end(), field);
-    return found == fields.end() ? std::nullopt : std::optional(static_cast<size_t>(found - fields.begin()));
-}
-
 // A column without a field is empty, except for the labels of totals.
-std::vector<std::optional<size_t>> ShownFields(const Definition& definition) {
+std::vector<std::optional<size_t>> ShownFields(const Definition& definition,
+                                               const std::vector<std::optional<size_t>>& totalOf) {
+    std::vector<bool> grouped(definition.fields.size());
+    for (const size_t field : definition.groups) grouped[field] = true;
     std::vector<std::optional<size_t>> shown;
     for (size_t field = 0; field < definition.fields.size(); ++field) {
         // A group's value stands in its header, and is not repeated in each record.
-        const bool inHeader = IndexOf(definition.groups, field) && !IndexOf(definition.totals, field);
+        const bool inHeader = grouped[field] && !totalOf[field];
         if (!inHeader || definition.groups.size() == definition.fields.size()) shown.emplace_back(field);
     }
-    if (IndexOf(definition.totals, shown.front())) shown.insert(shown.begin(), std::nullopt);
+    if (shown.front() && totalOf[*shown.front()]) shown.insert(shown.begin(), std::nullopt);
     return shown;
 }
 
@@ -65,7 +63,8 @@ public:
           top_(view.group()),
           run_(top_.run()),
           definition_(view.definition()),
-          fields_(ShownFields(definition_)) {
+          totalOf_(TotalOfEachField(definition_)),
+          fields_(ShownFields(definition_, totalOf_)) {
         page_.title = definition_.title;
         page_.number = number;
         page_.lastNumber = view.pageCount();
@@ -241,7 +240,7 @@ private:
         const String text = grand ? String(run_.locale->grandTotal) : String(run_.locale->total) + u" " + group.name();
         section.objects.push_back(Label(ReportObjectKind::Text, suffix + u"Label", text, true));
         for (size_t i = 1; i < fields_.size(); ++i) {
-            if (const std::optional<size_t> total = IndexOf(definition_.totals, fields_[i])) {
+            if (const std::optional<size_t> total = fields_[i] ? totalOf_[*fields_[i]] : std::nullopt) {
                 const String name = definition_.fields[*fields_[i]].name + suffix;
                 section.objects.push_back(Object(ReportObjectKind::Field, name, group.total(*total), true));
             } else if (section.objects.size() == 1) {
@@ -256,6 +255,7 @@ private:
     const Group& top_;
     const ReportRun& run_;
     const Definition& definition_;
+    const std::vector<std::optional<size_t>> totalOf_;
     const std::vector<std::optional<size_t>> fields_;
     Page page_;
     int bottom_ = Page::kMargin;

@@ -1,6 +1,7 @@
 #include "engine/report/PartsLayout.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/report/DataContext.h"
 #include "engine/report/ReportError.h"
@@ -23,19 +24,22 @@ struct RowPart {
     size_t index = 0;  // in the definition's groups, or in its totals
 };
 
-std::optional<RowPart> FindRowPart(const Definition& definition, StringView name) {
+// A total is named by its field's name and "Total".
+std::optional<RowPart> FindRowPart(const Definition& definition, const std::vector<std::optional<size_t>>& totalOf,
+                                   StringView name) {
     if (const std::optional<size_t> field = definition.findField(name)) {
         const auto group = std::find(definition.groups.begin(), definition.groups.end(), *field);
         return RowPart{definition.fields[*field].name,
                        group == definition.groups.end() ? RowPart::Shows::Field : RowPart::Shows::GroupName, *field,
                        static_cast<size_t>(group - definition.groups.begin())};
     }
-    for (size_t index = 0; index < definition.totals.size(); ++index) {
-        const size_t field = definition.totals[index];
-        const String total = definition.fields[field].name + u"Total";
-        if (EqualsIgnoreCase(total, name)) return RowPart{total, RowPart::Shows::Total, field, index};
+    constexpr StringView kTotal = u"Total";
+    if (name.size() <= kTotal.size() || !EqualsIgnoreCase(name.substr(name.size() - kTotal.size()), kTotal)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::optional<size_t> field = definition.findField(name.substr(0, name.size() - kTotal.size()));
+    if (!field || !totalOf[*field]) return std::nullopt;
+    return RowPart{definition.fields[*field].name + String(kTotal), RowPart::Shows::Total, *field, *totalOf[*field]};
 }
 
 Group AncestorOn(size_t level, Group group) {
@@ -93,11 +97,13 @@ public:
           request_(request),
           context_(ResolveDataContext(root, request.dataContext)),
           size_(static_cast<size_t>(std::max(request.rowsPerPage, 1))) {
+        const std::vector<std::optional<size_t>> totalOf = TotalOfEachField(root.definition());
+        std::unordered_set<String> taken;
         for (const String& name : request.names) {
-            const std::optional<RowPart> part = FindRowPart(root.definition(), name);
+            const std::optional<RowPart> part = FindRowPart(root.definition(), totalOf, name);
             if (!part) {
                 otherNames_.push_back(name);
-            } else if (std::ranges::find(parts_, part->name, &RowPart::name) == parts_.end()) {
+            } else if (taken.insert(part->name).second) {
                 parts_.push_back(*part);
             }
         }
@@ -165,12 +171,14 @@ private:
 
     // They are taken from the report's own pages: what precedes the rows on the first, the grand total on the last.
     void addOtherObjects() {
-        for (const String& name : otherNames_) {
-            // Without records the report has no chart to know the name by.
-            if (root_.recordCount() > 0 && (name.empty() || !ReportView(root_).placeOfObject(name))) {
-                RaiseNoSuchObject(root_.definition().name, name);
+        // Without records the report has no chart to know the name by.
+        if (root_.recordCount() > 0) {
+            const std::unordered_set<String> known = ReportView(root_).objectNames();
+            for (const String& name : otherNames_) {
+                if (name.empty() || !known.contains(FoldCase(name))) RaiseNoSuchObject(root_.definition().name, name);
             }
         }
+        for (const String& name : otherNames_) foldedOtherNames_.insert(FoldCase(name));
         const ReportView view(context_.group);
         if (page_.number == 1) {
             for (Section& section : view.page(1).sections) {
@@ -184,10 +192,8 @@ private:
     }
 
     void addNamedObjects(Section section) {
-        std::erase_if(section.objects, [&](const ReportObject& object) {
-            return std::ranges::none_of(otherNames_,
-                                        [&](const String& name) { return EqualsIgnoreCase(name, object.name); });
-        });
+        std::erase_if(section.objects,
+                      [&](const ReportObject& object) { return !foldedOtherNames_.contains(FoldCase(object.name)); });
         for (ReportObject& object : section.objects) object.span = 1;
         if (!section.objects.empty()) page_.sections.push_back(std::move(section));
     }
@@ -198,6 +204,7 @@ private:
     const size_t size_;
     std::vector<RowPart> parts_;
     std::vector<String> otherNames_;
+    std::unordered_set<String> foldedOtherNames_;
     Page page_;
 };
 

@@ -57,14 +57,28 @@ ReportView::Place ReportView::placeOfRecord(size_t record) const {
         .value();
 }
 
-std::optional<ReportView::Place> ReportView::placeOfObject(StringView name) const {
-    // Every kind of object has appeared by the end of the first group, except the grand total.
+// By the end of the first group, except the grand total.
+std::array<int32_t, 3> ReportView::pagesOfEveryKind() const {
     const int32_t firstSubtotal = group_.recordCount() == 0 ? 1 : pageOfRecord(group_.groupOf(0).recordCount() - 1);
-    for (const int32_t number : {1, firstSubtotal, pageCount()}) {
+    return {1, firstSubtotal, pageCount()};
+}
+
+std::optional<ReportView::Place> ReportView::placeOfObject(StringView name) const {
+    for (const int32_t number : pagesOfEveryKind()) {
         const auto named = [&](const ReportObject& object) { return EqualsIgnoreCase(object.name, name); };
         if (const auto place = FindObject(page(number), named)) return place;
     }
     return std::nullopt;
+}
+
+std::unordered_set<String> ReportView::objectNames() const {
+    std::unordered_set<String> names;
+    for (const int32_t number : pagesOfEveryKind()) {
+        for (const Section& section : page(number).sections) {
+            for (const ReportObject& object : section.objects) names.insert(FoldCase(object.name));
+        }
+    }
+    return names;
 }
 
 std::optional<int32_t> ReportView::findText(StringView text, int32_t start) const {

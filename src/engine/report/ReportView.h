@@ -1,8 +1,10 @@
 // A report, a subreport or one of their groups, cut into pages. Laying out a page costs the same wherever it lies.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/report/Group.h"
 #include "engine/report/PageModel.h"
@@ -33,6 +35,8 @@ public:
     int32_t pageOfGroup(const Position& path) const;
     Place placeOfRecord(size_t record) const;
     std::optional<Place> placeOfObject(StringView name) const;
+    // Of every object, in folded case.
+    std::unordered_set<String> objectNames() const;
 
     // The first page from `start` on, and then from the beginning, that shows the text in any case.
     std::optional<int32_t> findText(StringView text, int32_t start) const;
@@ -42,6 +46,8 @@ public:
 
 private:
     int32_t pageOfRecord(size_t record) const;
+    // The pages on which every kind of object that the report has appears.
+    std::array<int32_t, 3> pagesOfEveryKind() const;
 
     Group group_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/report/CsvReader.h"
 #include "engine/report/ReportError.h"
@@ -22,17 +23,24 @@ bool FitsFloat(double number) {
                                   static_cast<double>(static_cast<float>(number)) == number);
 }
 
-// For each field, the index of its cell in a record.
+// For each field, the index of its cell in a record. The header is indexed once, by its names folded as fields are
+// matched, so that a wide file costs no more a column than a narrow one.
 std::vector<size_t> MatchHeader(const Definition& definition, const CsvReader& reader) {
+    constexpr size_t kMoreThanOne = SIZE_MAX;
     const std::vector<std::string_view>& header = reader.cells();
+    std::unordered_map<String, size_t> cellOfName;
+    cellOfName.reserve(header.size());
+    for (size_t cell = 0; cell < header.size(); ++cell) {
+        const auto [named, isNew] = cellOfName.try_emplace(FoldCase(FromUtf8(header[cell])), cell);
+        if (!isNew) named->second = kMoreThanOne;
+    }
     std::vector<size_t> cellOfField;
+    cellOfField.reserve(definition.fields.size());
     for (const FieldDefinition& field : definition.fields) {
-        const auto named = [&](std::string_view cell) { return EqualsIgnoreCase(FromUtf8(cell), field.name); };
-        const auto count = std::count_if(header.begin(), header.end(), named);
-        if (count != 1) {
-            reader.fail((count == 0 ? u"there is no column " : u"there is more than one column ") + Quoted(field.name));
-        }
-        cellOfField.push_back(static_cast<size_t>(std::find_if(header.begin(), header.end(), named) - header.begin()));
+        const auto named = cellOfName.find(FoldCase(field.name));
+        if (named == cellOfName.end()) reader.fail(u"there is no column " + Quoted(field.name));
+        if (named->second == kMoreThanOne) reader.fail(u"there is more than one column " + Quoted(field.name));
+        cellOfField.push_back(named->second);
     }
     return cellOfField;
 }

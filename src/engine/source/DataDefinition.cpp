@@ -1,6 +1,7 @@
 #include "engine/source/DataDefinition.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/data/Field.h"
 #include "engine/report/ReportError.h"
@@ -58,9 +59,7 @@ public:
                 Call(summaries_, &IFields::Add, field);
             } else {
                 field = MakeResultField(column.name, type, definition.formulaName(column.field));
-                for (size_t i = 0; i < groupFields.size(); ++i) {
-                    if (definition.groups[i] == column.field) groupFields[i] = field;
-                }
+                if (column.level) groupFields[*column.level - 1] = field;
             }
             Call(results_, &IFields::Add, field);
         }
@@ -83,16 +82,19 @@ std::vector<RowColumn> ColumnsOf(const Definition& definition, IFields* fields) 
     std::vector<RowColumn> columns;
     if (!fields) return columns;
     const std::vector<RowColumn> all = AllColumns(definition);
+    // Indexed once, so that asking for every column of a wide report costs no more a column than for a few.
+    std::unordered_map<StringView, size_t> named;
+    named.reserve(all.size());
+    for (size_t column = 0; column < all.size(); ++column) named.try_emplace(all[column].name, column);
     for (const auto& field : Items(*fields)) {
         if (IsRecordLink(field.get())) {
             columns.emplace_back();
             continue;
         }
         const Bstr name = field ? Get(field, &IField::getName) : Bstr();
-        const auto found =
-            std::find_if(all.begin(), all.end(), [&](const RowColumn& column) { return column.name == name.view(); });
-        if (found == all.end()) RaiseNoSuchObject(definition.name, name);
-        columns.push_back(*found);
+        const auto found = named.find(name.view());
+        if (found == named.end()) RaiseNoSuchObject(definition.name, name);
+        columns.push_back(all[found->second]);
     }
     return columns;
 }

@@ -36,6 +36,74 @@ TEST_F(PartsViewer, ThePageMovesItForOneRequestAndLearnsWhereItIsWhileItIsWritte
     }
 }
 
+// The links that a page offers, of "prev" and "next"; a phone's are in its links' queries.
+std::string PagingLinks(const Visit& visit) {
+    std::string links;
+    for (const char* link : {"prev", "next"}) {
+        if (!std::regex_search(visit.body(), std::regex(std::string("pnav(=|%3D)") + link))) continue;
+        links += (links.empty() ? "" : " ") + std::string(link);
+    }
+    return links;
+}
+
+// A record number below 1 counts as 1, and a move beyond either end leaves the viewer where it was, on the page and in
+// its links alike: for the totals of a data context, whose rows are known only by their place in it, as for groups.
+TEST_F(PartsViewer, PagesThroughADataContextAndStopsAtEitherEndWhateverTheRecordNumber) {
+    const auto total = Define({{u"CountTotal"}}, u"/*");
+    const auto towns = Define({{u"Town"}, {u"CountTotal"}}, u"/A/*");
+    struct Step {
+        const char* argument;
+        const char* text;  // that the page shows
+        const char* links;
+    };
+    struct Case {
+        ComPtr<Definition> parts;
+        int32_t records;
+        const char* userAgent;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {total, 0, kDesktopBrowser, {{"pnav=next", ">15<", ""}, {"pnav=prev", ">15<", ""}}},
+        {total, -5, kDesktopBrowser, {{"pnav=next", ">15<", ""}}},
+        {total, 1, kDesktopBrowser, {{"pnav=next", ">15<", ""}, {"pnav=next", ">15<", ""}, {"pnav=prev", ">15<", ""}}},
+        {total, INT32_MAX, kDesktopBrowser, {{"pnav=next", ">15<", ""}}},
+        {towns,
+         0,
+         kDesktopBrowser,
+         {{"", ">x<", "next"},
+          {"pnav=next", ">y<", "prev"},
+          {"pnav=next", ">y<", "prev"},
+          {"pnav=prev", ">x<", "next"}}},
+        {towns,
+         1,
+         kWmlPhone,
+         {{"pnav=next", ">y<", "prev"}, {"pnav=next", ">y<", "prev"}, {"pnav=prev", ">x<", "next"}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.records << " " << each.userAgent);
+        const auto records = [&](Viewer& viewer) { Call(viewer, &Viewer::put_RecordNumber, each.records); };
+        Visit visit = Open(each.parts, records, {.userAgent = each.userAgent});
+        for (const auto& [argument, text, links] : each.steps) {
+            visit.fire(argument);
+            EXPECT_EQ(visit.result(), S_OK) << argument << ": " << visit.error();
+            EXPECT_THAT(visit.body(), HasSubstr(text)) << argument;
+            EXPECT_EQ(PagingLinks(visit), links) << argument;
+        }
+    }
+
+    // The page's own calls turn the page as the links do.
+    Script move;
+    Visit visit = Open(total, [&](Viewer& viewer) {
+        Call(viewer, &Viewer::put_RecordNumber, 0);
+        if (move) move(viewer);
+    });
+    for (const Script& each : std::initializer_list<Script>{&Viewer::NextPage, &Viewer::NextPage, &Viewer::PrevPage}) {
+        move = each;
+        EXPECT_EQ(Rows(visit.post("")), "15;");
+        EXPECT_EQ(PagingLinks(visit), "");
+    }
+}
+
 TEST_F(PartsViewer, DrillsFromTheFirstPageAndRemembersWhereItIs) {
     Visit visit = Open(tree_);
     const std::string bar = BarArgument(visit);

@@ -63,6 +63,7 @@ TEST_F(PartsViewer, ThePartsAndTheDataContextDecideWhatARowIs) {
         {Define({{u"Land"}, {u"CountTotal"}}), "A,6;B,4;"},
         {Define({{u"Town"}, {u"CountTotal"}}, u"/A/*"), "x,3;y,3;"},
         {Define({{u"CountTotal"}}, u"/B"), "4;"},
+        {Define({{u"countTOTAL"}, {u"TITLE"}}, u"/B"), "4;Shop;"},
         {Define({{u"Item"}}, u"0-0-1"), "i1;"},
         {Define({{u"Item"}}, u"/A/2"), "i2;"},
         {Define({{u"Item"}}, u"/A/3"), "No records match.;"},
@@ -70,7 +71,9 @@ TEST_F(PartsViewer, ThePartsAndTheDataContextDecideWhatARowIs) {
         {Define({}), "i0;i1;"},
     };
     for (const auto& [parts, rows] : cases) EXPECT_EQ(Rows(Open(parts)), rows);
-    EXPECT_THAT(Open(Define({{u"Nope"}})).error(), HasSubstr("has no object \"Nope\""));
+    for (const StringView name : {u"Nope", u"Total", u"ItemTotal"}) {
+        EXPECT_THAT(Open(Define({{String(name)}})).error(), HasSubstr("has no object \"" + ToUtf8(name) + "\""));
+    }
 }
 
 TEST_F(PartsViewer, FollowsItsDisplaySettings) {
@@ -93,6 +96,25 @@ TEST_F(PartsViewer, FollowsItsDisplaySettings) {
     EXPECT_THAT(Open(parts, Flag(&Viewer::put_IsDisplayTitle)).body(), HasSubstr(">Theirs<"));
     EXPECT_THAT(Open(parts, [](Viewer& viewer) { Call(viewer, &Viewer::put_ReportTitle, u"<Own>"); }).body(),
                 HasSubstr(">&lt;Own&gt;<"));
+}
+
+TEST_F(PartsViewer, RefusesAZoomOfNothingWhereItIsSetAndShowsThePageAtTheOneBefore) {
+    const std::tuple<int32_t, HRESULT, const char*> cases[] = {{0, E_INVALIDARG, "zoom:100%"},
+                                                               {-50, E_INVALIDARG, "zoom:100%"},
+                                                               {1, S_OK, "zoom:1%"},
+                                                               {INT32_MAX, S_OK, "zoom:2147483647%"}};
+    for (const auto& [zoom, answer, style] : cases) {
+        HRESULT put = S_OK;
+        int32_t kept = 0;
+        const Visit visit = Open(items_, [&](Viewer& viewer) {
+            put = viewer.put_ZoomFactor(zoom);
+            kept = Get(viewer, &Viewer::get_ZoomFactor);
+        });
+        EXPECT_EQ(put, answer) << zoom;
+        EXPECT_EQ(kept, answer == S_OK ? zoom : 100);
+        EXPECT_EQ(Rows(visit), "i0;i1;");
+        EXPECT_THAT(visit.body(), HasSubstr(style));
+    }
 }
 
 TEST_F(PartsViewer, APhoneGetsEscapedLinesAndMessagesForWhatItCannotShow) {
@@ -141,7 +163,7 @@ TEST_F(PartsViewer, ShowsNothingWithoutAReportAndAllWithAHugeRecordNumber) {
     EXPECT_EQ(Rows(Open(items_, [](Viewer& viewer) { Call(viewer, &Viewer::put_ReportSource, Variant()); })), "");
     Visit visit = Open(Define({{u"Title"}}, u"0-*"), [](Viewer& viewer) { viewer.put_RecordNumber(INT32_MAX); });
     const Bag position = visit.post("pnav=next").state().getBag(u"ReportViewState").getBag(u"ReportPartRequestContext");
-    EXPECT_EQ(position.getString(u"DownBookmark"), StringView(u"0-4294967293"));
+    EXPECT_EQ(position.getString(u"DownBookmark"), StringView(u"0-2147483646"));
 }
 
 TEST(PartsAgent, RefusesAForeignStateOrContextAndARenderWithoutADevice) {

@@ -21,6 +21,7 @@ TEST(Definition, NamesTheKeyAndTheReasonOfAFault) {
         {fields + R"("conections": [])", R"(r.json: the key "conections" is unknown)"},
         {fields + R"("groups": ["A", "B"])", R"(r.json, groups[1]: there is no field "B")"},
         {fields + R"("totals": ["A"])", R"(r.json, totals[0]: "A" cannot be added up)"},
+        {fields + R"("totals": ["N", "n"])", R"(r.json, totals[1]: "n" is listed twice)"},
         {fields + R"("rowsPerPage": 0)", "r.json, rowsPerPage: a whole number"},
         {fields + R"("filter": "{T.N} > x")", "r.json, filter: number cannot be compared with text"},
         {fields + R"("groups": ["A"], "chart": {"value": "N"})",

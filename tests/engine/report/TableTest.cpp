@@ -42,6 +42,7 @@ TEST(Table, NamesTheLineAndTheReasonOfAFault) {
         {"text", "", "r.csv, line 1: the header row is missing"},
         {"text", "W\n", "r.csv, line 1: there is no column \"V\""},
         {"text", "V,V\n", "r.csv, line 1: there is more than one column \"V\""},
+        {"text", "v,x,V\n", "r.csv, line 1: there is more than one column \"V\""},
         {"text", "V\n\"a\nb\"\nc,d\n", "r.csv, line 4: the header has 1 columns, but this record has 2"},
         {"text", "V\n\"a\"\"\n", "r.csv, line 2: a quoted value is never closed"},
         {"text", "V\n\"a\"b\n", "r.csv, line 2: a quote must enclose"},
