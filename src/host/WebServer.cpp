@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include <httplib.h>
 #include <malloc.h>
+#include <netdb.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include "host/RequestReader.h"
 #include "host/Site.h"
 #include "host/WorkerPool.h"
 
@@ -17,28 +20,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr size_t kThreads = 64;  // A connection keeps its thread while it is open.
-constexpr auto kLongestIdle = 5s;
 constexpr auto kIdleStep = 50ms;
+// What all the requests being read may hold at once: sixteen of the largest forms.
+constexpr size_t kMostHeld = 16 * kLargestBody;
 // An answer this large took memory that few requests need, such as an export.
 constexpr size_t kLargeAnswer = size_t{1} << 18;
-// The C library keeps in each worker's arena what its largest request freed: a PDF of 20,000 records leaves some
-// 40 MB there. Visitors one after another reach the same few workers, but after many at once, each worker that served
-// holds that much. Giving it back after every large answer would fault it in again at the next on the same worker, so
-// the host gives it back once its resident memory is a quarter more than after its first large answer, or than what
-// it kept in use the last time.
-constexpr size_t kPartsOfGrowth = 4;
 
-// Whether all of the thread's current request has been read. What is left of one must not be taken for the next.
-thread_local bool requestConsumed = false;
-
-// The library would compress each answer, slowly, and cut ranges out of a page's.
+// The library would compress each answer, slowly, and cut ranges out of a page's. The reader has told the client to
+// go on already, and has found where the body ends.
 void Simplify(httplib::Request& request) {
     request.headers.erase("Accept-Encoding");
+    request.headers.erase("Expect");
     request.ranges.clear();
-    const bool isChunked = request.has_header("Transfer-Encoding");
-    if (!isChunked && !request.has_header("Content-Length")) request.set_header("Content-Length", "0");
-    requestConsumed = !isChunked && request.get_header_value("Content-Length") == "0";
+    if (!request.has_header("Transfer-Encoding") && !request.has_header("Content-Length")) {
+        request.set_header("Content-Length", "0");
+    }
 }
 
 RequestData DataOf(const httplib::Request& request, std::string body) {
@@ -72,9 +68,16 @@ size_t ResidentBytes() {
     return static_cast<size_t>(pages) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// The C library keeps in each worker's arena what its largest request freed: a PDF of 20,000 records leaves some
+// 40 MB there. Visitors one after another reach the same few workers, but after many at once, each worker that served
+// holds that much. Giving it back after every large answer would fault it in again at the next on the same worker, so
+// the host gives it back once its resident memory is a quarter more than after its first large answer, or than what
+// it kept in use the last time.
+constexpr size_t kPartsOfGrowth = 4;
+
 // After a large answer, once its buffers are freed: the free memory of every arena goes back to the system when the
 // host holds markedly more than it needs. Small answers leave the arenas as they are, and so stay quick.
-void GiveMemoryBackIfWorthIt() {
+void GiveMemoryBackIfWorthIt(bool) {
     static std::mutex giving;
     static size_t heldBefore = 0;
     const std::unique_lock<std::mutex> lock(giving, std::try_to_lock);
@@ -98,12 +101,58 @@ void Send(ResponseData answer, httplib::Response& response) {
     response.body = std::move(answer.body);
 }
 
+void AddressOf(int (*name)(int, sockaddr*, socklen_t*), int socket, std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    char host[NI_MAXHOST];
+    char service[NI_MAXSERV];
+    if (getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, service, sizeof service,
+                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        ip = host;
+        port = std::atoi(service);
+    }
+}
+
+// A request that has come whole, and its connection for the answer. Nothing past the request is read, so what
+// follows it stays for the next.
+class ConnectionStream final : public httplib::Stream {
+public:
+    ConnectionStream(int socket, std::string_view request, std::chrono::milliseconds writeTimeout)
+        : socket_(socket), request_(request), writeTimeout_(writeTimeout) {}
+
+    bool is_readable() const override { return !request_.empty(); }
+    bool is_writable() const override {
+        pollfd writable{socket_, POLLOUT, 0};
+        return poll(&writable, 1, static_cast<int>(writeTimeout_.count())) > 0 && writable.revents == POLLOUT;
+    }
+    ssize_t read(char* to, size_t size) override {
+        size = std::min(size, request_.size());
+        std::memcpy(to, request_.data(), size);
+        request_.remove_prefix(size);
+        return static_cast<ssize_t>(size);
+    }
+    ssize_t write(const char* from, size_t size) override {
+        return is_writable() ? send(socket_, from, size, MSG_NOSIGNAL) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        AddressOf(getpeername, socket_, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, socket_, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    int socket_;
+    std::string_view request_;
+    std::chrono::milliseconds writeTimeout_;
+};
+
 }  // namespace
 
 class WebServer::Listener final : public httplib::Server {
 public:
-    explicit Listener(Site& site) : site_(site) {
-        new_task_queue = [this] { return std::make_unique<Workers>(*this).release(); };
+    Listener(Site& site, ConnectionLimits limits) : site_(site), limits_(limits) {
+        new_task_queue = [this] { return (connections_ = new Connections(*this)); };
         set_idle_interval(kIdleStep);
         set_tcp_nodelay(true);
         set_payload_max_length(kLargestBody);
@@ -126,22 +175,38 @@ public:
     void askToStop() { stopping_ = true; }
 
 private:
-    // The accepting thread calls both of these, so a stop cannot come before the server runs.
-    class Workers final : public WorkerPool {
+    // The accepting thread calls all of these, so a stop cannot come before the server runs. A new connection goes
+    // to the reader at once, and a worker serves each request that has come whole.
+    class Connections final : public httplib::TaskQueue {
     public:
-        explicit Workers(Listener& listener) : WorkerPool(kThreads), listener_(listener) {}
+        explicit Connections(Listener& listener)
+            : listener_(listener),
+              workers_(listener.limits_.workers),
+              reader_({listener.limits_.requestDeadline, listener.limits_.longestIdle, kLargestBody, kMostHeld},
+                      [this](RequestReader::Request request) {
+                          workers_.enqueue([this, request = std::move(request)]() mutable {
+                              listener_.serve(std::move(request), reader_);
+                          });
+                      }) {}
 
+        // The library's task of a connection only hands it to the reader.
         void enqueue(std::function<void()> connection) override {
-            ++listener_.connections_;
-            WorkerPool::enqueue(std::move(connection));
+            connection();
             on_idle();
+        }
+        void shutdown() override {
+            reader_.stop();
+            workers_.shutdown();
         }
         void on_idle() override {
             if (listener_.stopping_ && listener_.svr_sock_ != INVALID_SOCKET) listener_.stop();
         }
+        RequestReader& reader() { return reader_; }
 
     private:
         Listener& listener_;
+        WorkerPool workers_;
+        RequestReader reader_;
     };
 
     HandlerResponse route(const httplib::Request& request, httplib::Response& response) {
@@ -163,47 +228,45 @@ private:
                       const httplib::ContentReader& read) {
         if (request.is_multipart_form_data()) return PlainAnswer(415, "Multipart forms are not supported");
         std::string body;
-        requestConsumed = read([&](const char* bytes, size_t size) {
+        const bool whole = read([&](const char* bytes, size_t size) {
             body.append(bytes, size);
             return body.size() <= kLargestBody;
         });
-        if (requestConsumed) return site_.answer(DataOf(request, std::move(body)));
+        if (whole) return site_.answer(DataOf(request, std::move(body)));
         if (response.status != 413 && body.size() <= kLargestBody) return PlainAnswer(400, "The body cannot be read");
         return PlainAnswer(413, "The body is larger than " + std::to_string(kLargestBody) + " bytes");
     }
 
-    // An idle connection gives its thread up when the host stops, or when others are waiting for one.
-    bool awaitRequest(socket_t socket) const {
-        pollfd readable{socket, POLLIN};
-        for (auto idle = 0ms; idle < kLongestIdle && !stopping_; idle += kIdleStep) {
-            if (poll(&readable, 1, kIdleStep.count()) > 0) return true;
-            if (connections_ > kThreads && idle > kIdleStep) break;
+    // On a worker. The connection goes back to the reader for its next request, which may have come already.
+    void serve(RequestReader::Request request, RequestReader& reader) {
+        const size_t serving = ++serving_;
+        ConnectionStream stream(request.socket, std::string_view(request.bytes).substr(0, request.size),
+                                std::chrono::seconds(write_timeout_sec_));
+        bool closed = false;
+        const bool answered = process_request(stream, stopping_, closed, Simplify);
+        if (std::exchange(answeredLarge, false)) GiveMemoryBackIfWorthIt(serving == 1 && serving_ == 1);
+        --serving_;
+        if (!answered || closed || stopping_) {
+            CloseConnection(request.socket);
+        } else {
+            reader.add(request.socket, request.bytes.substr(request.size));
         }
-        return false;
     }
 
     bool process_and_close_socket(socket_t socket) override {
-        for (bool closed = false; !closed && awaitRequest(socket);) {
-            requestConsumed = false;
-            const bool isLast = connections_ > kThreads;
-            const bool answered = httplib::detail::process_client_socket(
-                socket, read_timeout_sec_, 0, write_timeout_sec_, 0,
-                [&](httplib::Stream& stream) { return process_request(stream, isLast, closed, Simplify); });
-            if (std::exchange(answeredLarge, false)) GiveMemoryBackIfWorthIt();
-            if (!answered || !requestConsumed || isLast) break;
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        --connections_;
+        connections_->reader().add(socket);
         return true;
     }
 
     Site& site_;
+    const ConnectionLimits limits_;
+    Connections* connections_ = nullptr;  // the library's, while it runs
     std::atomic<bool> stopping_ = false;
-    std::atomic<size_t> connections_ = 0;
+    std::atomic<size_t> serving_ = 0;
 };
 
-WebServer::WebServer(Site& site, const std::string& address, int port) : listener_(std::make_unique<Listener>(site)) {
+WebServer::WebServer(Site& site, const std::string& address, int port, ConnectionLimits limits)
+    : listener_(std::make_unique<Listener>(site, limits)) {
     const int bound = port == 0                                ? listener_->bind_to_any_port(address)
                       : listener_->bind_to_port(address, port) ? port
                                                                : -1;

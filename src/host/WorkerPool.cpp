@@ -33,7 +33,7 @@ void WorkerPool::shutdown() {
     for (auto& thread : threads_) thread.join();
 }
 
-size_t WorkerPool::idle() {
+size_t WorkerPool::idleWorkers() {
     const std::lock_guard<std::mutex> lock(mutex_);
     return idle_.size();
 }

@@ -1,4 +1,4 @@
-// The host's workers. A connection goes to the worker that became idle last, so that visitors who come one after
+// The host's workers. A request goes to the worker that became idle last, so that visitors who come one after
 // another are served by the same few workers: the C library gives each worker's thread an arena of its own, which
 // keeps what its largest request freed, and workers taken in turn would each come to hold a large answer's worth.
 // Under load, every worker serves.
@@ -25,8 +25,8 @@ public:
     void enqueue(std::function<void()> task) override;
     // Runs what is waiting, then ends every worker.
     void shutdown() override;
-    // How many workers wait for a connection.
-    size_t idle();
+    // How many workers wait for a task: a count, for the tests.
+    size_t idleWorkers();
 
 private:
     struct Worker {

@@ -11,7 +11,7 @@ namespace orvelline::host {
 namespace {
 
 void AwaitIdle(WorkerPool& pool, size_t workers) {
-    while (pool.idle() < workers) std::this_thread::yield();
+    while (pool.idleWorkers() < workers) std::this_thread::yield();
 }
 
 // Visitors one after another: a worker that had no connection yet would take a large answer's memory afresh.
