@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "host/MemoryMark.h"
 #include "host/RequestReader.h"
 #include "host/Site.h"
 #include "host/WorkerPool.h"
@@ -68,26 +69,16 @@ size_t ResidentBytes() {
     return static_cast<size_t>(pages) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-// The C library keeps in each worker's arena what its largest request freed: a PDF of 20,000 records leaves some
-// 40 MB there. Visitors one after another reach the same few workers, but after many at once, each worker that served
-// holds that much. Giving it back after every large answer would fault it in again at the next on the same worker, so
-// the host gives it back once its resident memory is a quarter more than after its first large answer, or than what
-// it kept in use the last time.
-constexpr size_t kPartsOfGrowth = 4;
-
 // After a large answer, once its buffers are freed: the free memory of every arena goes back to the system when the
 // host holds markedly more than it needs. Small answers leave the arenas as they are, and so stay quick.
-void GiveMemoryBackIfWorthIt(bool) {
+void GiveMemoryBackIfWorthIt(bool alone) {
     static std::mutex giving;
-    static size_t heldBefore = 0;
+    static MemoryMark mark;
     const std::unique_lock<std::mutex> lock(giving, std::try_to_lock);
     if (!lock.owns_lock()) return;  // another worker is at it
-    const size_t held = ResidentBytes();
-    if (heldBefore == 0) heldBefore = held;
-    if (held <= heldBefore + heldBefore / kPartsOfGrowth) return;
+    if (!mark.worthGivingBack(ResidentBytes(), alone)) return;
     malloc_trim(0);
-    // What it still holds is in use, and raises the mark only if it is more.
-    heldBefore = std::max(heldBefore, ResidentBytes());
+    mark.given(ResidentBytes(), alone);
 }
 
 void Send(ResponseData answer, httplib::Response& response) {
