@@ -9,6 +9,7 @@ namespace orvelline::host {
 namespace {
 
 constexpr size_t kMostSessions = 10'000;
+constexpr size_t kMostSessionBytes = size_t{256} << 20;
 constexpr std::string_view kSessionCookie = "OrvellineSession=";
 constexpr std::string_view kViewerFolder = "/sorvanereportviewers/";
 constexpr const char* kIndexNames[] = {"index.asp", "index.html"};
@@ -83,7 +84,10 @@ ResponseData PlainAnswer(int status, std::string_view text) {
 }
 
 Site::Site(Folder pages, Folder web, std::function<void(const std::string&)> log)
-    : pages_(std::move(pages)), web_(std::move(web)), log_(std::move(log)), sessions_(kMostSessions) {}
+    : pages_(std::move(pages)),
+      web_(std::move(web)),
+      log_(std::move(log)),
+      sessions_(kMostSessions, kMostSessionBytes) {}
 
 ResponseData Site::answer(RequestData request) {
     const Folder& folder = request.path.starts_with(kViewerFolder) ? web_ : pages_;

@@ -2,8 +2,32 @@
 
 #include "platform/Dispatch.h"
 #include "support/Boundary.h"
+#include "support/Error.h"
 
 namespace orvelline::host {
+namespace {
+
+size_t BytesOf(const VARIANT& value) {
+    size_t bytes = sizeof(VARIANT);
+    if (value.vt == VT_BSTR) return bytes + SysStringLen(value.bstrVal) * sizeof(char16_t);
+    if ((value.vt & VT_ARRAY) == 0 || !value.parray) return bytes;
+    const SAFEARRAY& array = *value.parray;
+    size_t count = 1;
+    for (uint16_t dimension = 0; dimension < array.cDims; ++dimension) count *= array.rgsabound[dimension].cElements;
+    const VARTYPE element = value.vt & ~VT_ARRAY;
+    for (size_t i = 0; i < count && element == VT_VARIANT; ++i)
+        bytes += BytesOf(static_cast<const VARIANT*>(array.pvData)[i]);
+    for (size_t i = 0; i < count && element == VT_BSTR; ++i) {
+        bytes += SysStringLen(static_cast<const BSTR*>(array.pvData)[i]) * sizeof(char16_t);
+    }
+    return bytes + count * array.cbElements;
+}
+
+size_t BytesOf(const String& name, const Variant& value) {
+    return name.size() * sizeof(char16_t) + BytesOf(value.get());
+}
+
+}  // namespace
 
 HRESULT COMCALL Session::get_SessionID(BSTR* id) noexcept {
     static std::atomic<int64_t> lastId = 0;
@@ -21,7 +45,20 @@ HRESULT COMCALL Session::get_Value(BSTR name, VARIANT* value) noexcept {
 }
 
 HRESULT COMCALL Session::put_Value(BSTR name, VARIANT value) noexcept {
-    return Boundary([&] { values_[FoldCase(BstrView(name))] = Variant::Dereference(value); });
+    return Boundary([&] {
+        String key = FoldCase(BstrView(name));
+        Variant kept = Variant::Dereference(value);
+        const auto old = values_.find(key);
+        const size_t bytes =
+            bytes_ - (old == values_.end() ? 0 : BytesOf(old->first, old->second)) + BytesOf(key, kept);
+        if (bytes > kLargestSession) {
+            RaiseComposedError(E_OUTOFMEMORY, u"A session holds at most " +
+                                                  ToString(static_cast<int64_t>(kLargestSession >> 20)) +
+                                                  u" MB: the value is not kept.");
+        }
+        values_.insert_or_assign(std::move(key), std::move(kept));
+        bytes_ = bytes;
+    });
 }
 
 HRESULT COMCALL Session::get_Timeout(int32_t* minutes) noexcept { return Answer(minutes, timeout_); }

@@ -10,13 +10,22 @@
 
 namespace orvelline::host {
 
+// What one session may hold: the names and texts of its values, and their arrays, element by element. An object
+// counts as a value of its own, not by what it holds.
+inline constexpr size_t kLargestSession = size_t{4} << 20;
+
 class Session final : public ComObject<ISessionObject> {
 public:
     // False while a new session would serve as well, and after Abandon.
     bool worthKeeping() const { return !abandoned_ && (!values_.empty() || !id_.empty()); }
     std::chrono::minutes timeout() const { return std::chrono::minutes(timeout_); }
     // Lets go of the values, any of which may in turn hold the session.
-    void clear() { std::exchange(values_, {}); }
+    void clear() {
+        std::exchange(values_, {});
+        bytes_ = 0;
+    }
+    // What its values hold, as the bound counts it.
+    size_t bytes() const { return bytes_; }
 
     HRESULT COMCALL get_SessionID(BSTR* id) noexcept override;
     HRESULT COMCALL get_Value(BSTR name, VARIANT* value) noexcept override;
@@ -38,6 +47,7 @@ public:
 
 private:
     std::map<String, Variant> values_;
+    size_t bytes_ = 0;
     String id_;  // Not the cookie, so a page may show it.
     int32_t timeout_ = 20;
     int32_t codePage_ = 0;

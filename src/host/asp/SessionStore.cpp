@@ -47,14 +47,21 @@ void SessionStore::update(const std::string& key, const std::shared_ptr<Entry>& 
     const std::lock_guard lock(mutex_);
     remove(key);
     if (!entry->session->worthKeeping()) return;
-    if (entries_.size() >= capacity_) remove(expiries_.begin()->second);
+    entry->bytes = entry->session->bytes();
+    while (!entries_.empty() && (entries_.size() >= capacity_ || held_ + entry->bytes > mostBytes_)) {
+        remove(expiries_.begin()->second);
+    }
     entry->expiry = now_() + entry->session->timeout();
     entries_.emplace(key, entry);
     expiries_.emplace(entry->expiry, key);
+    held_ += entry->bytes;
 }
 
 void SessionStore::remove(std::string key) {
-    if (const auto removed = entries_.extract(key)) expiries_.erase({removed.mapped()->expiry, std::move(key)});
+    if (const auto removed = entries_.extract(key)) {
+        held_ -= removed.mapped()->bytes;
+        expiries_.erase({removed.mapped()->expiry, std::move(key)});
+    }
 }
 
 }  // namespace orvelline::host

@@ -14,9 +14,10 @@ class SessionStore {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // When it is full, the session that would expire first makes room.
-    explicit SessionStore(size_t capacity, std::function<Clock::time_point()> now = Clock::now)
-        : capacity_(capacity), now_(std::move(now)) {}
+    // When it holds `capacity` sessions, or their values hold more than `mostBytes` in all, the sessions that would
+    // expire first make room.
+    SessionStore(size_t capacity, size_t mostBytes, std::function<Clock::time_point()> now = Clock::now)
+        : capacity_(capacity), mostBytes_(mostBytes), now_(std::move(now)) {}
 
     // Runs a page with the key's session, which no other page has meanwhile. An unknown key gets a new session, and
     // if the page makes use of that, the answer is its key: a visitor never chooses one.
@@ -29,6 +30,7 @@ private:
         std::mutex turn;
         ComPtr<Session> session = Make<Session>();
         Clock::time_point expiry;
+        size_t bytes = 0;  // as its session held them when it was last stored
     };
 
     std::shared_ptr<Entry> find(const std::string& key);
@@ -36,6 +38,8 @@ private:
     void remove(std::string key);
 
     size_t capacity_;
+    size_t mostBytes_;
+    size_t held_ = 0;
     std::function<Clock::time_point()> now_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<Entry>> entries_;
