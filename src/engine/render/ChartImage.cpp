@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <mutex>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -77,6 +79,31 @@ Png Paint(const std::vector<Rectangle>& rectangles) {
     return {std::string(file.get(), file.get() + size)};
 }
 
+// Most are gone already when they go from here: the image handler deletes each that it sends.
+class WrittenImages {
+public:
+    void add(String path, size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        written_.push_back({std::move(path), bytes});
+        bytes_ += bytes;
+        while (written_.size() > kMostUnfetchedImages || bytes_ > kMostUnfetchedImageBytes) {
+            RemoveFile(written_.front().path);
+            bytes_ -= written_.front().bytes;
+            written_.pop_front();
+        }
+    }
+
+private:
+    struct Image {
+        String path;
+        size_t bytes;
+    };
+
+    std::mutex mutex_;
+    std::deque<Image> written_;
+    size_t bytes_ = 0;
+};
+
 }  // namespace
 
 String WriteChartImage(const Chart& chart, StringView directory) {
@@ -88,8 +115,11 @@ String WriteChartImage(const Chart& chart, StringView directory) {
     GUID id;
     CheckHR(CoCreateGuid(&id));
     const String name = ToString(id) + u".png";
-    const HRESULT hr = directory.empty() ? kFileNotFound : WriteNewFile(JoinPath(directory, name), png->file);
+    String path = JoinPath(directory, name);
+    const HRESULT hr = directory.empty() ? kFileNotFound : WriteNewFile(path, png->file);
     if (Failed(hr)) RaiseComposedError(hr, u"The chart could not be written to the image directory.");
+    static WrittenImages written;
+    written.add(std::move(path), png->bytes());
     return name;
 }
 
