@@ -1,8 +1,8 @@
 // When the host gives the C library's free memory back to the system. The library keeps in each worker's arena what
 // its largest request freed: a PDF of 20,000 records leaves some 40 MB there. Visitors one after another reach the same
 // few workers, but after many at once, each worker that served holds that much. Giving it back after every large
-// answer would fault it in again at the next on the same worker, so the host gives it back once it holds a quarter more
-// than after the first large answer that it served alone, or than what it kept in use after giving back alone.
+// request would fault it in again at the next on the same worker, so the host gives it back once it holds a quarter
+// more than after the first large request that it served alone, or than what it kept in use after giving back alone.
 #pragma once
 
 #include <algorithm>
@@ -14,8 +14,8 @@ inline constexpr size_t kGrowthPercentKept = 25;
 
 class MemoryMark {
 public:
-    // After a large answer whose buffers are freed, when the host holds `held` bytes. `alone`: no other request was
-    // being served.
+    // After a large request or answer whose buffers are freed, when the host holds `held` bytes. `alone`: no other
+    // request was being served.
     bool worthGivingBack(size_t held, bool alone) {
         if (mark_ == 0 && alone) {
             mark_ = held;

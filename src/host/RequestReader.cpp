@@ -49,6 +49,32 @@ void CloseConnection(int socket) {
     close(socket);
 }
 
+ssize_t ReceiveSome(int socket, std::string& bytes) {
+    const size_t had = bytes.size();
+    bytes.resize(had + kReadSize);
+    const ssize_t got = recv(socket, bytes.data() + had, kReadSize, MSG_DONTWAIT);
+    bytes.resize(had + std::max<ssize_t>(got, 0));
+    if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return 0;
+    return got;
+}
+
+std::optional<size_t> RequestReader::RequestAtOnce(int socket, std::string& bytes, size_t largestBody,
+                                                   Clock::duration wait) {
+    RequestFrame frame(largestBody);
+    const auto until = Clock::now() + wait;
+    for (;;) {
+        const RequestFrame::State state = frame.update(bytes);
+        if (state == RequestFrame::State::Complete) return frame.size();
+        // The reader answers a request that it refuses, and tells a client to send its body.
+        if (state == RequestFrame::State::Refused || frame.expectsContinue()) return std::nullopt;
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(until - Clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd readable{socket, POLLIN, 0};
+        const timespec timeout{.tv_sec = left.count() / 1'000'000'000, .tv_nsec = left.count() % 1'000'000'000};
+        if (ppoll(&readable, 1, &timeout, nullptr) <= 0 || ReceiveSome(socket, bytes) <= 0) return std::nullopt;
+    }
+}
+
 struct RequestReader::Connection {
     int socket;
     std::string bytes;
@@ -105,7 +131,7 @@ void RequestReader::run() {
         const auto now = Clock::now();
         for (auto& [socket, bytes] : added) {
             Connection& connection =
-                open.emplace_back(socket, std::move(bytes), RequestFrame(limits_.largestBody), now);
+                open.emplace_back(Connection{socket, std::move(bytes), RequestFrame(limits_.largestBody), now});
             if (!connection.bytes.empty()) connection.begun = now;
             // What came after the last request may hold the next whole, as when a client sends several at once.
             judge(connection);
@@ -147,12 +173,9 @@ void RequestReader::run() {
 }
 
 void RequestReader::receive(Connection& connection) {
-    const size_t had = connection.bytes.size();
-    connection.bytes.resize(had + kReadSize);
-    const ssize_t got = recv(connection.socket, connection.bytes.data() + had, kReadSize, MSG_DONTWAIT);
-    connection.bytes.resize(had + std::max<ssize_t>(got, 0));
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
-    if (got <= 0) {
+    const ssize_t got = ReceiveSome(connection.socket, connection.bytes);
+    if (got < 0) return;
+    if (got == 0) {
         // The client has gone, or will send no more: what it sent is no whole request.
         CloseConnection(connection.socket);
         connection.socket = -1;

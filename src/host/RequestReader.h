@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,8 @@ namespace orvelline::host {
 
 // Ends a connection, the client's side too.
 void CloseConnection(int socket);
+// Adds what has come to the bytes, without waiting. 0 when the client will send no more, below 0 when nothing came.
+ssize_t ReceiveSome(int socket, std::string& bytes);
 
 class RequestReader {
 public:
@@ -31,6 +34,11 @@ public:
         std::string bytes;
         size_t size;
     };
+
+    // On a worker that has just answered: the size of the connection's next request, if it comes whole within
+    // `wait`, as when a browser sends its next request at once. Otherwise the connection is for the reader.
+    static std::optional<size_t> RequestAtOnce(int socket, std::string& bytes, size_t largestBody,
+                                               Clock::duration wait);
 
     // Each whole request goes to `take`, on the reader's thread, which must hand it on and not wait.
     RequestReader(Limits limits, std::function<void(Request)> take);

@@ -22,10 +22,13 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kIdleStep = 50ms;
+// A browser that loads a page sends its next request on the connection at once. Waiting that long for it costs less
+// than handing the connection to the reader and back.
+constexpr auto kNextRequestAtOnce = 2ms;
 // What all the requests being read may hold at once: sixteen of the largest forms.
 constexpr size_t kMostHeld = 16 * kLargestBody;
-// An answer this large took memory that few requests need, such as an export.
-constexpr size_t kLargeAnswer = size_t{1} << 18;
+// A request or an answer this large took memory that few requests need, such as a long form or an export.
+constexpr size_t kLargeMessage = size_t{1} << 18;
 
 // The library would compress each answer, slowly, and cut ranges out of a page's. The reader has told the client to
 // go on already, and has found where the body ends.
@@ -69,8 +72,8 @@ size_t ResidentBytes() {
     return static_cast<size_t>(pages) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-// After a large answer, once its buffers are freed: the free memory of every arena goes back to the system when the
-// host holds markedly more than it needs. Small answers leave the arenas as they are, and so stay quick.
+// After a large request or answer, once its buffers are freed: the free memory of every arena goes back to the system
+// when the host holds markedly more than it needs. Small answers leave the arenas as they are, and so stay quick.
 void GiveMemoryBackIfWorthIt(bool alone) {
     static std::mutex giving;
     static MemoryMark mark;
@@ -82,7 +85,7 @@ void GiveMemoryBackIfWorthIt(bool alone) {
 }
 
 void Send(ResponseData answer, httplib::Response& response) {
-    answeredLarge = answer.body.size() >= kLargeAnswer;
+    answeredLarge = answer.body.size() >= kLargeMessage;
     response.status = answer.status;
     response.headers.insert(answer.headers.begin(), answer.headers.end());
     // Only we know how the body is framed.
@@ -228,20 +231,38 @@ private:
         return PlainAnswer(413, "The body is larger than " + std::to_string(kLargestBody) + " bytes");
     }
 
-    // On a worker. The connection goes back to the reader for its next request, which may have come already.
+    // On a worker. The connection goes back to the reader for its next request, unless that comes at once.
     void serve(RequestReader::Request request, RequestReader& reader) {
+        for (;;) {
+            std::optional<std::string> next = answer(request);
+            if (!next) {
+                CloseConnection(request.socket);
+                return;
+            }
+            const std::optional<size_t> size =
+                RequestReader::RequestAtOnce(request.socket, *next, kLargestBody, kNextRequestAtOnce);
+            if (!size) {
+                reader.add(request.socket, std::move(*next));
+                return;
+            }
+            request = {request.socket, std::move(*next), *size};
+        }
+    }
+
+    // What has come after the request, unless the connection is to end.
+    std::optional<std::string> answer(RequestReader::Request& request) {
         const size_t serving = ++serving_;
         ConnectionStream stream(request.socket, std::string_view(request.bytes).substr(0, request.size),
                                 std::chrono::seconds(write_timeout_sec_));
         bool closed = false;
         const bool answered = process_request(stream, stopping_, closed, Simplify);
-        if (std::exchange(answeredLarge, false)) GiveMemoryBackIfWorthIt(serving == 1 && serving_ == 1);
+        std::optional<std::string> next;
+        if (answered && !closed && !stopping_) next = request.bytes.substr(request.size);
+        const bool large = std::exchange(answeredLarge, false) || request.size >= kLargeMessage;
+        std::string().swap(request.bytes);
+        if (large) GiveMemoryBackIfWorthIt(serving == 1 && serving_ == 1);
         --serving_;
-        if (!answered || closed || stopping_) {
-            CloseConnection(request.socket);
-        } else {
-            reader.add(request.socket, request.bytes.substr(request.size));
-        }
+        return next;
     }
 
     bool process_and_close_socket(socket_t socket) override {
