@@ -1,9 +1,12 @@
 // What the viewer adds to a request that goes through the host, on loopback, and what large answers leave in the host.
 // The figures of the host program can be taken of another build's: ORVELLINE_BENCH_HOST names its program.
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "HostProgram.h"
 #include "LargeReport.h"
+#include "harness/RawClient.h"
 #include "harness/Servers.h"
 #include "harness/Visit.h"
 #include "host/Site.h"
@@ -137,11 +140,10 @@ void WriteJapaneseReport(const test::ScratchFolder& folder) {
         "groups": ["Region", "Office"], "totals": ["Amount"]})");
 }
 
-// PDF exports, each on a connection of its own as new visitors come, one after another. The host keeps what a few
-// requests need, not what each of its workers once needed: the targets are at most 1.6 for the memory after 30 against
-// after one, and at most 1.1 for 90 against 30. Nor may it give memory back only to take it again: an export's page
-// faults, after the first, stay near what the build before took, some 700.
-void MemoryAfterLargeExports(benchmark::State& state) {
+// Each round starts the host program on a page that exports the Japanese report as a PDF, exports once, and gives
+// `measure` the host and its resident memory then.
+template <class Measure>
+void AfterOneExport(benchmark::State& state, Measure measure) {
     const test::ScratchFolder pages;
     const test::ScratchFolder reports;
     WriteJapaneseReport(reports);
@@ -158,6 +160,17 @@ void MemoryAfterLargeExports(benchmark::State& state) {
         const HostProgram host(pages.path(), reports.path());
         host.get("/export.asp");
         const double afterOne = host.residentBytes();
+        measure(host, afterOne);
+        state.counters["after_one_mb"] = afterOne / (1 << 20);
+    }
+}
+
+// PDF exports, each on a connection of its own as new visitors come, one after another. The host keeps what a few
+// requests need, not what each of its workers once needed: the targets are at most 1.6 for the memory after 30 against
+// after one, and at most 1.1 for 90 against 30. Nor may it give memory back only to take it again: an export's page
+// faults, after the first, stay near what the build before took, some 700.
+void MemoryAfterLargeExports(benchmark::State& state) {
+    AfterOneExport(state, [&](const HostProgram& host, double afterOne) {
         const double faultsBefore = host.minorFaults();
         for (int i = 1; i < 30; ++i) host.get("/export.asp");
         const double afterThirty = host.residentBytes();
@@ -165,10 +178,62 @@ void MemoryAfterLargeExports(benchmark::State& state) {
         state.counters["faults_per_export"] = (host.minorFaults() - faultsBefore) / 89;
         state.counters["thirty_over_one"] = afterThirty / afterOne;
         state.counters["ninety_over_thirty"] = host.residentBytes() / afterThirty;
-        state.counters["after_one_mb"] = afterOne / (1 << 20);
-    }
+    });
 }
 BENCHMARK(MemoryAfterLargeExports)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Many visitors export at once, and then a few one after another. What the burst left in the workers' arenas goes
+// back: the target is at most 1.6 for the memory after those that follow against after one export alone. The burst
+// itself, which gives back while others are at work, must take no longer than with the build before.
+void MemoryAfterABurstOfExports(benchmark::State& state) {
+    constexpr int kAtOnce = 32;
+    AfterOneExport(state, [&](const HostProgram& host, double afterOne) {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::thread> clients;
+        for (int i = 0; i < kAtOnce; ++i) {
+            clients.emplace_back([&] { host.get("/export.asp"); });
+        }
+        for (std::thread& client : clients) client.join();
+        state.counters["burst_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["burst_over_one"] = host.residentBytes() / afterOne;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (int i = 0; i < 10; ++i) host.get("/export.asp");
+        state.counters["after_over_one"] = host.residentBytes() / afterOne;
+    });
+}
+BENCHMARK(MemoryAfterABurstOfExports)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A page on a connection of its own, beside 80 clients that have sent part of a request and wait, against the same
+// page alone. The slow clients hold no worker: the target is a ratio near 1.
+void APageBesideSlowClients(benchmark::State& state) {
+    const test::ScratchFolder pages;
+    const test::ScratchFolder reports;
+    pages.write(u"index.html", "home");
+    // A client that waits longer than the library's, for a host that keeps its workers for the slow clients.
+    const auto timeOfPages = [](int port) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i) {
+            const test::RawClient client(port);
+            client.send("GET /index.html HTTP/1.1\r\nConnection: close\r\n\r\n");
+            if (!client.answers().starts_with("HTTP/1.1 200")) throw std::runtime_error("/index.html failed");
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        const HostProgram host(pages.path(), reports.path());
+        const int port = std::stoi(host.origin().substr(host.origin().rfind(':') + 1));
+        const double alone = timeOfPages(port);
+        std::vector<std::unique_ptr<test::RawClient>> slow;
+        for (int i = 0; i < 80; ++i) {
+            slow.push_back(std::make_unique<test::RawClient>(port));
+            slow.back()->send("GET /index.html HTTP/1.1\r\nHost: x\r\n");
+        }
+        const double beside = timeOfPages(port);
+        state.counters["beside_over_alone"] = beside / alone;
+        state.counters["alone_ms"] = alone / 20 * 1000;
+    }
+}
+BENCHMARK(APageBesideSlowClients)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orvelline::host

@@ -3,11 +3,8 @@
 #include <regex>
 #include <thread>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "harness/Expect.h"
+#include "harness/RawClient.h"
 #include "harness/Servers.h"
 #include "host/Site.h"
 #include "host/WebServer.h"
@@ -17,34 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Client {
+// Checks that each request goes out whole.
+class Client : public test::RawClient {
 public:
-    explicit Client(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const timeval wait{.tv_sec = 30, .tv_usec = 0};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    Client(const Client&) = delete;
-    ~Client() { close(socket_); }
-
-    void send(std::string_view bytes) const { EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), 0), bytes.size()); }
-    std::string take(size_t size) const {
-        std::string bytes(size, '\0');
-        bytes.resize(std::max<ssize_t>(recv(socket_, bytes.data(), size, MSG_WAITALL), 0));
-        return bytes;
-    }
-    // All that comes until the host ends the connection.
-    std::string answers() const {
-        std::string all;
-        char buffer[4096];
-        for (ssize_t got; (got = recv(socket_, buffer, sizeof buffer, 0)) > 0;) all.append(buffer, got);
-        return all;
-    }
-
-private:
-    int socket_;
+    explicit Client(int port) : RawClient(port) { EXPECT_TRUE(connected()); }
+    void send(std::string_view bytes) const { EXPECT_TRUE(RawClient::send(bytes)); }
 };
 
 // The status and body of each answer, in order.
