@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <set>
 
 #include <httplib.h>
 #include <malloc.h>
@@ -81,7 +83,7 @@ void GiveMemoryBackIfWorthIt(bool alone) {
     if (!lock.owns_lock()) return;  // another worker is at it
     if (!mark.worthGivingBack(ResidentBytes(), alone)) return;
     malloc_trim(0);
-    mark.given(ResidentBytes(), alone);
+    mark.given(ResidentBytes());
 }
 
 void Send(ResponseData answer, httplib::Response& response) {
@@ -127,8 +129,11 @@ public:
         return static_cast<ssize_t>(size);
     }
     ssize_t write(const char* from, size_t size) override {
+        if (!firstSent_) firstSent_ = std::chrono::steady_clock::now();
         return is_writable() ? send(socket_, from, size, MSG_NOSIGNAL) : -1;
     }
+    // When the answer began to go out, if it did.
+    std::optional<std::chrono::steady_clock::time_point> firstSent() const { return firstSent_; }
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         AddressOf(getpeername, socket_, ip, port);
     }
@@ -139,6 +144,29 @@ private:
     int socket_;
     std::string_view request_;
     std::chrono::milliseconds writeTimeout_;
+    std::optional<std::chrono::steady_clock::time_point> firstSent_;
+};
+
+// The requests being served, by the time each began.
+class Crowd {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point join() {
+        const std::lock_guard lock(mutex_);
+        return *begun_.insert(Clock::now());
+    }
+    // Whether a request that is still being served began before `since`. One that began later may be the next of a
+    // visitor who had the answer, which does not make a crowd.
+    bool leave(Clock::time_point begun, Clock::time_point since) {
+        const std::lock_guard lock(mutex_);
+        begun_.erase(begun_.find(begun));
+        return !begun_.empty() && *begun_.begin() < since;
+    }
+
+private:
+    std::mutex mutex_;
+    std::multiset<Clock::time_point> begun_;
 };
 
 }  // namespace
@@ -251,17 +279,17 @@ private:
 
     // What has come after the request, unless the connection is to end.
     std::optional<std::string> answer(RequestReader::Request& request) {
-        const size_t serving = ++serving_;
+        const auto begun = crowd_.join();
         ConnectionStream stream(request.socket, std::string_view(request.bytes).substr(0, request.size),
                                 std::chrono::seconds(write_timeout_sec_));
         bool closed = false;
         const bool answered = process_request(stream, stopping_, closed, Simplify);
+        const bool alone = !crowd_.leave(begun, stream.firstSent().value_or(Crowd::Clock::now()));
         std::optional<std::string> next;
         if (answered && !closed && !stopping_) next = request.bytes.substr(request.size);
         const bool large = std::exchange(answeredLarge, false) || request.size >= kLargeMessage;
         std::string().swap(request.bytes);
-        if (large) GiveMemoryBackIfWorthIt(serving == 1 && serving_ == 1);
-        --serving_;
+        if (large) GiveMemoryBackIfWorthIt(alone);
         return next;
     }
 
@@ -274,7 +302,7 @@ private:
     const ConnectionLimits limits_;
     Connections* connections_ = nullptr;  // the library's, while it runs
     std::atomic<bool> stopping_ = false;
-    std::atomic<size_t> serving_ = 0;
+    Crowd crowd_;
 };
 
 WebServer::WebServer(Site& site, const std::string& address, int port, ConnectionLimits limits)

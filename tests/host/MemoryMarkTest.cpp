@@ -6,7 +6,7 @@ namespace orvelline::host {
 namespace {
 
 struct Step {
-    size_t held;  // MB after a large answer
+    size_t held;  // MB after a large request
     bool alone;
     bool givesBack;
     size_t heldAfter;  // once given back
@@ -18,30 +18,31 @@ void Follow(std::initializer_list<Step> steps) {
     for (const Step& step : steps) {
         ++number;
         EXPECT_EQ(mark.worthGivingBack(step.held << 20, step.alone), step.givesBack) << "step " << number;
-        if (step.givesBack) mark.given(step.heldAfter << 20, step.alone);
+        if (step.givesBack) mark.given(step.heldAfter << 20);
     }
 }
 
 // What a burst of exports had in use must not become what the host may hold once it is over.
-TEST(MemoryGivenBack, AfterABurstAsBeforeIt) {
+TEST(MemoryGivenBack, OnceABurstIsOverAndTheMarkAsBeforeIt) {
     Follow({
-        {100, true, false, 0},    // the first answer alone sets the mark
-        {125, true, false, 0},    // a quarter more is kept
-        {300, false, true, 250},  // the burst's memory in use
-        {280, false, true, 260},
-        {130, true, true, 90},  // alone after the burst
+        {100, true, false, 0},  // the first alone sets the mark
+        {125, true, false, 0},  // a quarter more is kept
+        {300, false, false, 0},
+        {280, false, false, 0},
+        {260, true, true, 90},  // the last of the burst
         {120, true, false, 0},
-        {140, true, true, 110},  // what one alone keeps in use raises the mark
+        {140, true, true, 110},  // what is kept in use after giving back raises the mark
         {135, true, false, 0},
     });
 }
 
-TEST(MemoryGivenBack, InABurstBeforeAnyAnswerAlone) {
+TEST(MemoryGivenBack, AfterABurstBeforeAnyRequestAlone) {
     Follow({
-        {300, false, true, 200},
-        {250, false, true, 200},
-        {100, true, false, 0},
-        {130, true, true, 80},
+        {300, false, false, 0},
+        {250, true, true, 80},
+        {110, true, false, 0},  // the mark, which what was in use after the burst did not lower
+        {130, true, false, 0},
+        {140, true, true, 90},
     });
 }
 
