@@ -30,16 +30,16 @@ const char* StatusText(int status) {
     }
 }
 
-// A small answer, which the socket's buffer takes at once, and the end of the connection: after a request that it
-// could not read whole, the host cannot tell where the next would begin.
-void Refuse(int socket, int status, const std::string& reason) {
+// A small answer, which the socket's buffer takes at once. The connection ends after it: after a request that it could
+// not read whole, the host cannot tell where the next would begin.
+void SendRefusal(int socket, int status, const std::string& reason) {
     const std::string body = reason + '\n';
     const std::string answer =
         "HTTP/1.1 " + std::to_string(status) + ' ' + StatusText(status) +
         "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
         "\r\nConnection: close\r\n\r\n" + body;
     [[maybe_unused]] const ssize_t sent = send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    CloseConnection(socket);
+    shutdown(socket, SHUT_WR);
 }
 
 }  // namespace
@@ -82,6 +82,9 @@ struct RequestReader::Connection {
     Clock::time_point since;                 // when it came, or was answered
     std::optional<Clock::time_point> begun;  // when its request's first byte came
     bool continued = false;                  // whether the client has been told to send its body
+    // Once refused. Until then, what the client still sends is read and dropped: a connection closed with bytes
+    // unread would be reset, and the client could lose the answer while it sends the rest of its body.
+    std::optional<Clock::time_point> closesAt;
 };
 
 RequestReader::RequestReader(Limits limits, std::function<void(Request)> take)
@@ -155,9 +158,13 @@ void RequestReader::run() {
         const auto later = Clock::now();
         for (Connection& connection : open) {
             if (connection.socket < 0) continue;
-            if (connection.begun && later - *connection.begun > limits_.deadline) {
-                Refuse(connection.socket, 408, "The request did not come whole in time");
-                connection.socket = -1;
+            if (connection.closesAt) {
+                if (later > *connection.closesAt) {
+                    CloseConnection(connection.socket);
+                    connection.socket = -1;
+                }
+            } else if (connection.begun && later - *connection.begun > limits_.deadline) {
+                refuse(connection, 408, "The request did not come whole in time");
             } else if (!connection.begun && later - connection.since > limits_.longestIdle) {
                 CloseConnection(connection.socket);
                 connection.socket = -1;
@@ -174,7 +181,8 @@ void RequestReader::run() {
 
 void RequestReader::receive(Connection& connection) {
     const ssize_t got = ReceiveSome(connection.socket, connection.bytes);
-    if (got < 0) return;
+    if (got > 0 && connection.closesAt) connection.bytes.clear();
+    if (got < 0 || (got > 0 && connection.closesAt)) return;
     if (got == 0) {
         // The client has gone, or will send no more: what it sent is no whole request.
         CloseConnection(connection.socket);
@@ -192,8 +200,7 @@ void RequestReader::judge(Connection& connection) {
             connection.socket = -1;
             return;
         case RequestFrame::State::Refused:
-            Refuse(connection.socket, connection.frame.status(), connection.frame.reason());
-            connection.socket = -1;
+            refuse(connection, connection.frame.status(), connection.frame.reason());
             return;
         case RequestFrame::State::Incomplete:
             if (connection.frame.hasHeader() && connection.frame.expectsContinue() && !connection.continued) {
@@ -204,6 +211,12 @@ void RequestReader::judge(Connection& connection) {
             }
             return;
     }
+}
+
+void RequestReader::refuse(Connection& connection, int status, const std::string& reason) const {
+    SendRefusal(connection.socket, status, reason);
+    std::string().swap(connection.bytes);
+    connection.closesAt = Clock::now() + limits_.longestIdle;
 }
 
 }  // namespace orvelline::host

@@ -24,7 +24,7 @@ public:
 
     struct Limits {
         Clock::duration deadline;     // for a request's whole header and body, from its first byte
-        Clock::duration longestIdle;  // for a connection between two requests
+        Clock::duration longestIdle;  // for a connection between two requests, and after a refusal
         size_t largestBody;
         size_t mostHeld;  // the bytes that all requests being read may hold at once
     };
@@ -56,6 +56,7 @@ private:
     void run();
     void receive(Connection& connection);
     void judge(Connection& connection);
+    void refuse(Connection& connection, int status, const std::string& reason) const;
 
     const Limits limits_;
     const std::function<void(Request)> take_;
