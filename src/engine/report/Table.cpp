@@ -1,6 +1,7 @@
 #include "engine/report/Table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -11,11 +12,19 @@
 namespace orvelline::engine {
 namespace {
 
+// Those of the number written out, so that 1.5e3 has none and 1e-7 seven.
 int DecimalsOf(std::string_view number) {
-    constexpr size_t kMost = 6;
-    if (number.find_first_of("eE") != std::string_view::npos) return kMost;
-    const size_t point = number.find('.');
-    return point == std::string_view::npos ? 0 : static_cast<int>(std::min(number.size() - point - 1, kMost));
+    constexpr int kMost = 6;
+    const size_t mark = std::min(number.find_first_of("eE"), number.size());
+    int exponent = 0;
+    if (mark < number.size()) {
+        const std::string_view power = number.substr(number[mark + 1] == '+' ? mark + 2 : mark + 1);
+        // Past the bound a number is no number, so an exponent too large to read has no places.
+        if (std::from_chars(power.data(), power.data() + power.size(), exponent).ec != std::errc()) return 0;
+    }
+    const size_t point = std::min(number.find('.'), mark);
+    const auto places = static_cast<int64_t>(point < mark ? mark - point - 1 : 0) - exponent;
+    return static_cast<int>(std::clamp<int64_t>(places, 0, kMost));
 }
 
 bool FitsFloat(double number) {

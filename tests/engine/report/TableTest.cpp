@@ -20,6 +20,9 @@ TEST(Table, ShowsValuesAsTheReadersLanguageWritesThem) {
     } cases[] = {
         {"number", "7\n-1234567.25\n\"\"\n16777217", u"en-US", "7.00|-1,234,567.25||16,777,217.00|"},
         {"number", "100\n+1000", u"xx", "100|1,000|"},
+        // A number with a power of ten has the places that it has written out.
+        {"number", "1.5e3\n1E+15\n2e0", u"en", "1,500|1,000,000,000,000,000|2|"},
+        {"number", "-1.25E1\n1.50e1", u"en", "-12.5|15.0|"},
         {"currency", "1234.5\n-0.001", u"de-AT", "1.234,50|0,00|"},
         {"boolean", "TRUE\n0", u"en", "True|False|"},
         {"date", "2024-02-29\n1815-06-18", u"en-US", "02/29/2024|06/18/1815|"},
