@@ -7,8 +7,6 @@
 
 namespace orvelline::engine {
 
-// The shortest text that reads back as the same number.
-std::string NumberText(double number);
 // "2026-01-31T08:30:00"
 std::string IsoDateTime(double days);
 

@@ -1,8 +1,11 @@
 // A report file that holds its own records: the keys that describe the data, and "records" in place of "data".
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/export/CellText.h"
 #include "engine/export/Export.h"
+#include "engine/report/Figure.h"
 
 namespace orvelline::engine {
 namespace {
@@ -20,6 +23,12 @@ Json ValueOf(const Cell& cell) {
         case FieldType::DateTime: return IsoDateTime(*cell.number);
         default: return *cell.number;
     }
+}
+
+// A number has the digits of its figure, which the JSON library's shortest form may exceed.
+std::string TextOf(const Cell& cell) {
+    if (IsNumeric(cell.type) && cell.number && std::isfinite(*cell.number)) return FigureText(*cell.number);
+    return ValueOf(cell).dump();
 }
 
 std::string Quoted(StringView text) { return Json(ToUtf8(text)).dump(); }
@@ -60,7 +69,7 @@ std::string WriteReportFile(const ExportedPages& pages) {
     file += R"(,"records":)";
     WriteArray(file, pages.firstRecord(), pages.endRecord(), [&](size_t record) {
         WriteArray(file, 0, definition.fields.size(),
-                   [&](size_t field) { file += ValueOf(pages.view.group().cell(record, field)).dump(); });
+                   [&](size_t field) { file += TextOf(pages.view.group().cell(record, field)); });
     });
     file += "}\n";
     return file;

@@ -7,6 +7,7 @@
 #include "engine/export/Export.h"
 #include "engine/export/HelveticaWidths.h"
 #include "engine/export/PageRows.h"
+#include "engine/report/Figure.h"
 #include "support/Escape.h"
 
 namespace orvelline::engine {
@@ -35,9 +36,9 @@ TypedData DataOf(const Cell& cell) {
         const double number = *cell.number;
         const std::string fraction =
             cell.decimals > 0 ? "." + std::string(static_cast<size_t>(cell.decimals), '0') : "";
-        if (IsNumeric(cell.type)) return {"Number", NumberText(number), "#,##0" + fraction, {}};
+        if (IsNumeric(cell.type)) return {"Number", FigureText(number), "#,##0" + fraction, {}};
         if (cell.type == FieldType::Boolean) return {"Boolean", number != 0 ? "1" : "0", "General", u"FALSE"};
-        if (cell.type == FieldType::Time) return {"Number", NumberText(number), "hh:mm:ss", u"00:00:00"};
+        if (cell.type == FieldType::Time) return {"Number", FigureText(number), "hh:mm:ss", u"00:00:00"};
         if (number >= kFirstDate) {
             if (cell.type == FieldType::Date) return {"DateTime", IsoDateTime(number), "yyyy\\-mm\\-dd", u"0000-00-00"};
             return {"DateTime", IsoDateTime(number), "yyyy\\-mm\\-dd\\ hh:mm:ss", u"0000-00-00 00:00:00"};

@@ -1,9 +1,13 @@
 // The parameter prompt. Its editors hold values in the forms of the browser's own inputs, from which prompt.js
 // composes each parameter's answer.
+#include <cmath>
+
 #include "engine/render/PromptRenderer.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/render/WebFiles.h"
 #include "engine/report/Days.h"
+#include "engine/report/Figure.h"
+#include "engine/report/ReportLocale.h"
 #include "support/Escape.h"
 #include "support/Items.h"
 #include "support/PromptFields.h"
@@ -25,8 +29,19 @@ StringView InputTypeOf(ValueType type) {
     }
 }
 
+// A number's value, for a field of numbers.
+std::optional<double> NumberOf(const Variant& value, ValueType type) {
+    if (type != ValueType::Number && type != ValueType::Currency) return std::nullopt;
+    const std::optional<Variant> number = value.tryChangeType(VT_R8, kAmericanEnglish);
+    if (!number || !std::isfinite(number->toDouble())) return std::nullopt;
+    return number->toDouble();
+}
+
 String InputText(const Variant& value, ValueType type) {
     if (type == ValueType::Boolean) return value.toBool() ? u"true" : u"false";
+    if (const std::optional<double> number = NumberOf(value, type)) {
+        return FromUtf8(FixedFigure(*number, DecimalsOfFigure(*number)).digits());
+    }
     if (type != ValueType::Date && type != ValueType::Time && type != ValueType::DateTime) {
         return value.toString(kAmericanEnglish);
     }
@@ -89,6 +104,9 @@ private:
     String displayText(const Variant& value) const {
         const auto& words = texts_.parameters;
         if (!HasValue(value)) return String(value.empty() ? u"" : words.noValue);
+        if (const std::optional<double> number = NumberOf(value, type_)) {
+            return ReportLocale::Of(locale_).formatNumber(*number, DecimalsOfFigure(*number));
+        }
         return type_ == ValueType::Boolean ? String(value.toBool() ? words.yes : words.no) : value.toString(locale_);
     }
 

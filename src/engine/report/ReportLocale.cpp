@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/report/Days.h"
+#include "engine/report/Figure.h"
 
 namespace orvelline::engine {
 namespace {
@@ -118,10 +119,8 @@ const ReportLocale& ReportLocale::inLatin1() const {
 }
 
 String ReportLocale::formatNumber(double number, int decimals) const {
-    char buffer[400];  // the largest double has 309 digits
-    const auto written =
-        std::to_chars(std::begin(buffer), std::end(buffer), number, std::chars_format::fixed, decimals);
-    std::string_view digits(buffer, written.ec == std::errc() ? written.ptr : buffer);
+    const FixedFigure figure(number, decimals);
+    std::string_view digits = figure.digits();
 
     String text;
     if (digits.starts_with('-')) {

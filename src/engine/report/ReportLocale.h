@@ -24,6 +24,7 @@ struct ReportLocale {
     // The same numbers and dates, in words that ISO 8859-1 holds: the language's own, else English.
     const ReportLocale& inLatin1() const;
 
+    // With the language's separators, and no more digits than a figure keeps.
     String formatNumber(double number, int decimals) const;
     String formatPageNumber(int32_t number, int32_t last) const;
     Cell format(const ValueView& value, FieldType type, int decimals) const;

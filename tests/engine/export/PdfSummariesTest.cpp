@@ -175,7 +175,10 @@ TEST(Pdf, CutsACrosstabsHeadingsOnlyWhereTheyAreTexts) {
         // wider than any column is
         {"text", [](int i) { return std::string(80, 'W') + std::to_string(i); }, [](int) { return "W{30,}…"; }},
         {"number", [](int i) { return std::to_string(i + 1) + "2345678901234567.5"; },
-         [](int i) { return std::to_string(i + 1) + "2,345,678,901,234,5[0-9]{2}\\.[0-9]"; }},
+         // fifteen digits, and zeros beyond them
+         [](int i) {
+             return i < 9 ? std::to_string(i + 1) + "2,345,678,901,234,600\\.0" : "102,345,678,901,235,000\\.0";
+         }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.column(0));
@@ -222,8 +225,8 @@ TEST(Pdf, WidensThePageForACrosstab) {
     EXPECT_LE(std::stod(box[1]), 14400);
     std::string text = PdfReader(pdf).text(true);
     EXPECT_THAT(text, Not(HasSubstr("#")));
-    text.erase(text.find("\nRow Column Amount\n"));  // the records
-    EXPECT_EQ(CountOf(text, "1,234,567,890,123,45[0-9](,[0-9]{3}){3}"), 5U * 40);
+    text.erase(text.find("\nRow Column Amount\n"));                          // the records
+    EXPECT_EQ(CountOf(text, "1,234,567,890,123,460,000,000,000"), 5U * 40);  // fifteen digits and zeros
 }
 
 // Narrow columns before the total and wide ones after it: the label that spans the narrow ones widens them, so that

@@ -72,6 +72,31 @@ TEST(ParameterPrompt, OffersWhatEachFieldAllows) {
     EXPECT_EQ(CountOf(markup, "class=\"srnull\""), 2u);
 }
 
+// Each value as a figure of the report reads, and each editor's as a number input reads it.
+TEST(ParameterPrompt, WritesANumberAsItsFigure) {
+    const auto fields = Create(coclass::ParameterFields);
+    auto choices = Create(coclass::ParameterField);
+    Call(choices, &IField::putName, u"Choices");
+    Call(choices, &IField::putValueType, ValueType::Number);
+    Call(choices, &IParameterField::putMinimumValue, Discrete(-1.5e-7));
+    for (const double choice : {12345678901234567890.0, 0.1 + 0.2}) {
+        Call(Get(choices, &IParameterField::getDefaultValues), &IParameterValues::Add, Discrete(choice));
+    }
+    Call(fields, &IFields::Add, choices);
+    auto given = Create(coclass::ParameterField);
+    Call(given, &IField::putName, u"Given");
+    Call(given, &IField::putValueType, ValueType::Currency);
+    Call(Get(given, &IParameterField::getCurrentValues), &IParameterValues::Add, Discrete(1e21));
+    Call(fields, &IFields::Add, given);
+
+    const std::string markup = RenderPrompt(coclass::ParameterPromptRenderer, fields, kGerman);
+    for (const char* part : {R"(value="12345678901234600000">12.345.678.901.234.600.000<)", R"(value="0.3">0,3<)",
+                             R"(min="-0.00000015")", ">1.000.000.000.000.000.000.000<"}) {
+        EXPECT_THAT(markup, HasSubstr(part));
+    }
+    EXPECT_THAT(markup, Not(HasSubstr("E+")));
+}
+
 TEST(ExportDialog, PostsToItsPageAndNeedsNoCharset) {
     const auto dialog = Create(coclass::ExportDialogRenderer);
     Call(dialog, &IExportDialogRenderer::putURI, u"p.asp?a=\"><x>&b");

@@ -25,6 +25,10 @@ TEST(FormatPattern, WritesNumbersAndDatesForTheLocaleAndPassesOverWhatDoesNotFit
         {5.0, u"0'%", 1033, "5%"},
         {1.5, u".##", 1033, "1.5"},
         {1e308, u"0.0000%", 1033, "unformatted"},
+        // no digit beyond a figure's fifteen
+        {123.456, u"#,##0.###############", 1033, "123.456"},
+        {12345678901234567890.0, u"$#,##0.00", 1031, "$12.345.678.901.234.600.000,00"},
+        {0.125, u"0.00", 1033, "0.13"},
         {noon, u"dd.MM.yyyy 'at' HH:mm", 1033, "31.01.2025 at 12:00"},
         {noon, u"0.00", 1033, "unformatted"},
         {1.0, u"yyyy", 1033, "unformatted"},

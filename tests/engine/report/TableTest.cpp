@@ -23,6 +23,8 @@ TEST(Table, ShowsValuesAsTheReadersLanguageWritesThem) {
         // A number with a power of ten has the places that it has written out.
         {"number", "1.5e3\n1E+15\n2e0", u"en", "1,500|1,000,000,000,000,000|2|"},
         {"number", "-1.25E1\n1.50e1", u"en", "-12.5|15.0|"},
+        {"number", "4935000000000000000000000\n12345678901234567890", u"en",
+         "4,935,000,000,000,000,000,000,000|12,345,678,901,234,600,000|"},
         {"currency", "1234.5\n-0.001", u"de-AT", "1.234,50|0,00|"},
         {"boolean", "TRUE\n0", u"en", "True|False|"},
         {"date", "2024-02-29\n1815-06-18", u"en-US", "02/29/2024|06/18/1815|"},
