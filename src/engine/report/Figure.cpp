@@ -1,8 +1,10 @@
 #include "engine/report/Figure.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 namespace orvelline::engine {
@@ -10,10 +12,42 @@ namespace {
 
 constexpr int kMostDecimals = 340;  // beyond the smallest double's last digit
 
+constexpr auto kPowersOfTen = [] {
+    std::array<double, kFigureDigits + 1> powers{};
+    double power = 1;
+    for (double& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// Most figures have no more places than they show, and no more digits than a figure keeps: those are a whole number
+// of units of the last place, which reads back as the number. Writes them, or else nothing.
+char* WriteUnits(double number, int decimals, char* out) {
+    if (decimals >= kFigureDigits || !(std::abs(number) < kPowersOfTen[kFigureDigits - decimals])) return nullptr;
+    const double units = std::round(std::abs(number) * kPowersOfTen[decimals]);
+    if (units / kPowersOfTen[decimals] != std::abs(number)) return nullptr;
+    if (number < 0) *out++ = '-';
+    char digits[kFigureDigits + 1];
+    char* const end = std::to_chars(std::begin(digits), std::end(digits), static_cast<int64_t>(units)).ptr;
+    const auto count = static_cast<int>(end - digits);
+    const int whole = count - decimals;
+    if (whole > 0) {
+        out = std::copy(digits, digits + whole, out);
+    } else {
+        *out++ = '0';
+    }
+    if (decimals == 0) return out;
+    *out++ = '.';
+    for (int zero = whole; zero < 0; ++zero) *out++ = '0';
+    return std::copy(digits + std::max(whole, 0), end, out);
+}
+
 // A number as digits "d.ddd" and the power of ten of the first: 1.5e3 is {"15", 3}. Zero has no digits and the
 // power 0.
 struct Decimal {
-    char digits[20] = {};
+    char digits[25];  // the first `count`
     int count = 0;
     int exponent = 0;
     bool isNegative = false;
@@ -36,24 +70,42 @@ struct Decimal {
     }
 };
 
-// The digits of the shortest text that reads back as the number: those that the data wrote, where it wrote no more
-// than a double holds. Rounded to a figure's digits.
-Decimal FigureOf(double number) {
+// Reads to_chars' "-d.ddde+x".
+Decimal DecimalOf(const char* at, const char* end) {
     Decimal decimal;
-    char text[32];
-    const char* const end = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::scientific).ptr;
-    const char* at = text;
     decimal.isNegative = *at == '-';
     if (decimal.isNegative) ++at;
     for (; *at != 'e'; ++at) {
         if (*at != '.') decimal.digits[decimal.count++] = *at;
     }
-    ++at;
-    if (*at == '+') ++at;
-    std::from_chars(at, end, decimal.exponent);
+    const bool isSmall = at[1] == '-';
+    for (at += 2; at != end; ++at) decimal.exponent = decimal.exponent * 10 + (*at - '0');
+    if (isSmall) decimal.exponent = -decimal.exponent;
     if (decimal.count == 1 && decimal.digits[0] == '0') decimal.count = 0;
+    return decimal;
+}
+
+// The number rounded to a figure's digits. Where the shortest text that reads back as the number has no more, those
+// are its digits: the very ones that the data wrote, if it wrote no more.
+Decimal FigureOf(double number) {
+    char text[40];
+    const char* end = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::scientific).ptr;
+    Decimal decimal = DecimalOf(text, end);
+    if (decimal.count <= kFigureDigits) return decimal;
+    // Else from the exact value, to as many digits as make a half at the last one a true half.
+    constexpr int kExactDigits = 25;
+    end = std::to_chars(std::begin(text), std::end(text), number, std::chars_format::scientific, kExactDigits - 1).ptr;
+    decimal = DecimalOf(text, end);
     decimal.roundTo(kFigureDigits);
     return decimal;
+}
+
+// Writes `count` of the digits from `first` on, as zeros where the number has none.
+char* CopyDigits(const Decimal& decimal, int first, int count, char* out) {
+    for (int place = first; place < first + count; ++place) {
+        *out++ = place >= 0 && place < decimal.count ? decimal.digits[place] : '0';
+    }
+    return out;
 }
 
 }  // namespace
@@ -64,16 +116,20 @@ FixedFigure::FixedFigure(double number, int decimals) {
         return;
     }
     decimals = std::clamp(decimals, 0, kMostDecimals);
+    if (const char* const end = WriteUnits(number, decimals, text_)) {
+        size_ = static_cast<size_t>(end - text_);
+        return;
+    }
     Decimal decimal = FigureOf(number);
     decimal.roundTo(decimal.exponent + 1 + decimals);
 
-    const auto digitAt = [&](int place) { return place >= 0 && place < decimal.count ? decimal.digits[place] : '0'; };
     char* out = text_;
     if (decimal.isNegative && decimal.count > 0) *out++ = '-';
-    for (int place = 0; place <= decimal.exponent; ++place) *out++ = digitAt(place);
-    if (decimal.exponent < 0) *out++ = '0';
-    if (decimals > 0) *out++ = '.';
-    for (int place = 1; place <= decimals; ++place) *out++ = digitAt(decimal.exponent + place);
+    out = CopyDigits(decimal, std::min(decimal.exponent, 0), std::max(decimal.exponent + 1, 1), out);
+    if (decimals > 0) {
+        *out++ = '.';
+        out = CopyDigits(decimal, decimal.exponent + 1, decimals, out);
+    }
     size_ = static_cast<size_t>(out - text_);
 }
 

@@ -1,7 +1,7 @@
 // How a number reads as a figure. A double holds about fifteen significant digits, so a figure shows at most fifteen,
 // and zeros beyond them, as spreadsheets do: 9.87e24 reads 9870000000000000000000000, not the binary value's
-// 9869999999999999813982208. The digits are those of the shortest text that reads back as the number, rounded half
-// away from zero, first to fifteen digits and then to the places shown: 1.005 with two places reads 1.01.
+// 9869999999999999813982208. The number is rounded half away from zero, first to fifteen digits and then to the
+// places shown: 1.005 with two places reads 1.01.
 // Every format, page and chart writes its numbers through here.
 #pragma once
 

@@ -35,6 +35,8 @@ TEST(Figure, ShowsFifteenDigitsAndZerosBeyondThemInEveryLanguage) {
         {0.6, 0, u"en", "1"},
         {0.4, 0, u"en", "0"},
         {-0.001, 2, u"de", "0,00"},
+        {-0.05, 3, u"de", "-0,050"},
+        {-1234.5, 2, u"it", "-1.234,50"},
         {-0.0, 0, u"en", "0"},
         {1.7976931348623157e308, 0, u"en", nullptr},
     };
