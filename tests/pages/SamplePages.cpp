@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "harness/Exchange.h"
+#include "harness/Program.h"
 #include "harness/Servers.h"
 #include "harness/Visit.h"
 #include "host/PageTranslator.h"
@@ -108,13 +109,6 @@ std::string ScriptString(const std::string& text) {
     return literal + '"';
 }
 
-// Runs a command, and gives its status and what it printed.
-std::pair<int, std::string> Run(const std::string& command, const ScratchFolder& folder) {
-    const std::string output = ToUtf8(JoinPath(folder.path(), u"output.txt"));
-    const int status = std::system((command + " >'" + output + "' 2>&1 </dev/null").c_str());
-    return {status, folder.read(u"output.txt")};
-}
-
 // Ends the run, after the script host's registrations and settings have been taken back.
 [[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
 
@@ -124,18 +118,17 @@ class ScriptHost {
 public:
     ScriptHost(const std::string& width, const std::vector<std::string>& dlls,
                const std::map<std::string, std::string>& settings)
-        : dlls_(dlls), wine_(ORVELLINE_ROOT "/tools/wine.sh " + width) {
-        for (const std::string& dll : dlls_) wine("regsvr32 /s '" + WindowsPath(dll) + "'", "registering " + dll);
+        : dlls_(dlls), width_(width) {
+        for (const std::string& dll : dlls_) wine({"regsvr32", "/s", WindowsPath(dll)}, "registering " + dll);
         for (const auto& [name, value] : settings) {
-            wine("reg add '" + std::string(kViewerKey) + "' /f /v " + name + " /d '" + value + "'",
-                 "writing the setting " + name);
+            wine({"reg", "add", kViewerKey, "/f", "/v", name, "/d", value}, "writing the setting " + name);
             settings_.push_back(name);
         }
     }
     ScriptHost(const ScriptHost&) = delete;
     ~ScriptHost() {
-        for (const auto& name : settings_) wine("reg delete '" + std::string(kViewerKey) + "' /f /v " + name, "");
-        for (const std::string& dll : dlls_) wine("regsvr32 /s /u '" + WindowsPath(dll) + "'", "");
+        for (const auto& name : settings_) wine({"reg", "delete", kViewerKey, "/f", "/v", name}, "");
+        for (const std::string& dll : dlls_) wine({"regsvr32", "/s", "/u", WindowsPath(dll)}, "");
     }
 
     // The answer to one request, after the page's translation has run under cscript.
@@ -161,9 +154,9 @@ public:
         folder_.write(u"page.js", script);
 
         // The script host under Wine prints no uncaught error: the script prints it, and Wine's trace gives its line.
-        const auto [status, output] = Run("WINEDEBUG=-all,warn+jscript " + wine_ + " cscript //nologo '" +
-                                              WindowsPath(ToUtf8(JoinPath(folder_.path(), u"page.js"))) + "'",
-                                          folder_);
+        const auto [status, output] =
+            RunProgram(wineCommand({"cscript", "//nologo", WindowsPath(ToUtf8(JoinPath(folder_.path(), u"page.js")))}),
+                       {"WINEDEBUG=-all,warn+jscript"});
         std::string answer;
         if (status != 0 || Failed(ReadWholeFile(answerFile, answer))) {
             const size_t failure = output.find(kFailure);
@@ -175,9 +168,15 @@ public:
 
 private:
     // Without a description, a failure does not matter.
-    void wine(const std::string& command, const std::string& what) const {
-        const auto [status, output] = Run(wine_ + ' ' + command, folder_);
+    void wine(const std::vector<std::string>& command, const std::string& what) const {
+        const auto [status, output] = RunProgram(wineCommand(command));
         if (status != 0 && !what.empty()) Fail(what + " failed:\n" + output);
+    }
+    // The Windows program and its arguments, run in the prefix of this width.
+    std::vector<std::string> wineCommand(const std::vector<std::string>& command) const {
+        std::vector<std::string> arguments{ORVELLINE_ROOT "/tools/wine.sh", width_};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        return arguments;
     }
 
     // The page's line where the script last threw, from the innermost frame of Wine's trace.
@@ -195,7 +194,7 @@ private:
     std::vector<std::string> dlls_;
     std::vector<std::string> settings_;
     ScratchFolder folder_;
-    std::string wine_;
+    std::string width_;
 };
 
 // The event of a post-back, or the whole form.

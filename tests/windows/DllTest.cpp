@@ -137,8 +137,8 @@ TEST_F(InstalledDlls, AScriptCreatesEveryClassAndDrivesThePageViewer) {
     const ScopedSetting reports(u"ReportDirectory", FullPath(ProjectPath(u"samples/reports")));
     const ScopedSetting imageFolder(u"SorvaneImageDir", images.path());
 
-    String command = u"cscript //nologo \"" + FullPath(ProjectPath(u"tests/windows/page_viewer.vbs")) + u'"';
-    for (const ClassEntry& entry : ModuleClasses().entries()) command += u' ' + entry.progId();
+    std::vector<String> command{u"cscript", u"//nologo", FullPath(ProjectPath(u"tests/windows/page_viewer.vbs"))};
+    for (const ClassEntry& entry : ModuleClasses().entries()) command.push_back(entry.progId());
     // The exit code says nothing: cscript can end with 0 after a script error.
     EXPECT_EQ(RunCommand(command), "created " + std::to_string(ModuleClasses().entries().size()) +
                                        " classes\nfirst page\nnext page\nPDF export\nsmart tag\nerror caught\ndone\n");

@@ -20,6 +20,10 @@
 #include "support/ComCall.h"
 #include "support/StringHelpers.h"
 
+#ifndef _WIN32
+#include "harness/Program.h"
+#endif
+
 namespace orvelline::test {
 
 // The group names of tests/reports/offices, one for each script.
@@ -69,13 +73,13 @@ class PdfReader {
 public:
     // Every file that a test reads is also one that qpdf finds sound.
     explicit PdfReader(const std::string& pdf) : path_(ToUtf8(folder_.write(u"read.pdf", pdf))) {
-        const std::string check = Output("qpdf --check '" + path_ + "' 2>&1");
+        const std::string check = Output({"qpdf", "--check", path_});
         EXPECT_THAT(check, testing::HasSubstr("No syntax or stream encoding errors")) << check;
         EXPECT_THAT(check, testing::Not(testing::HasSubstr("WARNING"))) << check;
     }
 
     std::string text(bool raw = false) const {
-        return Output("pdftotext -enc UTF-8 " + std::string(raw ? "-raw '" : "'") + path_ + "' -");
+        return TextOf(raw ? std::vector<std::string>{"-raw"} : std::vector<std::string>{});
     }
 
     // In points from the page's top left corner.
@@ -91,7 +95,7 @@ public:
         }
     };
     std::vector<Word> words() const {
-        const std::string read = Output("pdftotext -enc UTF-8 -bbox '" + path_ + "' -");
+        const std::string read = TextOf({"-bbox"});
         std::vector<Word> words;
         int page = 0;
         for (size_t at = read.find('<'); at != std::string::npos; at = read.find('<', at + 1)) {
@@ -111,7 +115,7 @@ public:
 
     // Of each column of the first page's pixels, drawn at 72 dots an inch (a point each), those darker than mid-grey.
     std::vector<int> inkByColumn() const {
-        Output("pdftoppm -gray -r 72 -singlefile '" + path_ + "' '" + ToUtf8(folder_.path()) + "/page'");
+        Output({"pdftoppm", "-gray", "-r", "72", "-singlefile", path_, ToUtf8(JoinPath(folder_.path(), u"page"))});
         const std::string picture = folder_.read(u"page.pgm");
         int width = 0, height = 0, most = 0, header = 0;
         EXPECT_EQ(std::sscanf(picture.c_str(), "P5 %d %d %d%n", &width, &height, &most, &header), 3);
@@ -128,14 +132,19 @@ public:
     }
 
 private:
-    static std::string Output(const std::string& command) {
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-        EXPECT_EQ(pclose(pipe), 0) << command;
-        return output;
+    // What the program prints. It must succeed.
+    static std::string Output(const std::vector<std::string>& command) {
+        ProgramRun run = RunProgram(command);
+        EXPECT_EQ(run.status, 0) << command[0] << '\n' << run.output;
+        return std::move(run.output);
+    }
+    // The file's text, with pdftotext's options: its warnings are not part of it.
+    std::string TextOf(std::vector<std::string> options) const {
+        const std::string text = ToUtf8(JoinPath(folder_.path(), u"read.txt"));
+        options.insert(options.begin(), {"pdftotext", "-enc", "UTF-8"});
+        options.insert(options.end(), {path_, text});
+        Output(options);
+        return folder_.read(u"read.txt");
     }
 
     ScratchFolder folder_;
