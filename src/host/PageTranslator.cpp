@@ -21,8 +21,39 @@ bool IsAmong(std::string_view word, const auto& words) {
 
 bool IsWordByte(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
 
+// The line breaks of the script engine: LF, CR, CR LF, U+2028 and U+2029. Gives the length of the one that the text
+// starts with, or 0.
+size_t LineBreakLength(std::string_view text) {
+    if (text.starts_with("\r\n")) return 2;
+    if (text.starts_with('\r') || text.starts_with('\n')) return 1;
+    return text.starts_with("\xE2\x80\xA8") || text.starts_with("\xE2\x80\xA9") ? 3 : 0;
+}
+
+// Where the text's first line ends, as a // comment does.
+size_t LineLength(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size() && !LineBreakLength(text.substr(at))) ++at;
+    return at;
+}
+
+int LineBreaks(std::string_view text) {
+    int breaks = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (const size_t length = LineBreakLength(text.substr(at))) {
+            ++breaks;
+            at += length - 1;
+        }
+    }
+    return breaks;
+}
+
 std::string_view SkipBlanks(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+    for (;;) {
+        text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+        const size_t lineBreak = LineBreakLength(text);
+        if (!lineBreak) return text;
+        text.remove_prefix(lineBreak);
+    }
 }
 
 // Blanks and comments, which may stand between any two tokens. An open comment is left to the tokens to refuse.
@@ -30,7 +61,7 @@ std::string_view SkipGaps(std::string_view code) {
     for (;;) {
         code = SkipBlanks(code);
         if (code.starts_with("//")) {
-            code.remove_prefix(std::min(code.find('\n'), code.size()));
+            code.remove_prefix(LineLength(code));
         } else if (const size_t end = code.find("*/", 2); code.starts_with("/*") && end != code.npos) {
             code.remove_prefix(end + 2);
         } else {
@@ -79,7 +110,7 @@ public:
             const bool isOutput = page.starts_with("<%=");
             // Blanks around blocks of statements are layout. They would spoil an image, or part "}" from "else".
             if (!text.empty() && (afterOutput || isOutput || !SkipBlanks(text).empty())) addText(text);
-            line_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+            line_ += LineBreaks(text);
             if (page.empty()) break;
 
             const size_t end = page.find("%>", 2);
@@ -111,13 +142,15 @@ private:
         program_.pageLines.push_back(line_);
     }
 
+    // Each line break becomes an LF, so that the code's lines stay the page's, as the script engine counts them.
     void copy(std::string_view code) {
-        for (const char c : code) {
-            if (c == '\n') {
+        for (size_t at = 0; at < code.size(); ++at) {
+            if (const size_t lineBreak = LineBreakLength(code.substr(at))) {
                 ++line_;
                 startLine();
+                at += lineBreak - 1;
             } else {
-                program_.code += c;
+                program_.code += code[at];
             }
         }
     }
@@ -133,7 +166,7 @@ private:
         afterValue_ = false;
         if (block.starts_with('@')) {
             checkDirective(block);
-            line_ += static_cast<int>(std::count(block.begin(), block.end(), '\n'));
+            line_ += LineBreaks(block);
         } else if (block.starts_with('=')) {
             copy("Response[[\"Write\"]](");
             addCode(block.substr(1));
@@ -204,7 +237,7 @@ private:
     }
 
     size_t gapLength(std::string_view code) const {
-        if (code.starts_with("//")) return std::min(code.find('\n'), code.size());
+        if (code.starts_with("//")) return LineLength(code);
         if (!code.starts_with("/*")) return code.size() - SkipBlanks(code).size();
         const size_t end = code.find("*/", 2);
         if (end == code.npos) throw PageError{line_, "the comment has no end"};

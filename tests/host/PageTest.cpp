@@ -53,6 +53,8 @@ TEST(Page, ReachesObjectsAsJScriptDoes) {
         {"<%= Server. HTMLEncode('<') + Server.HTMLEncode/*c*/('>') + Server/*c*/./*c*/HTMLEncode // c\n('&') %>",
          "&lt;&gt;&amp;"},
         {"<%= Server\n  .HTMLEncode\n  ('<') + Response. Buffer /* not called */ %>", "&lt;true"},
+        // A // comment ends at each line break that the script engine knows.
+        {"<% Response.Write // c\r('b'); Response.Write // c\xE2\x80\xA8('c') %>", "bc"},
         {"a<% try { Response.End() } catch (e) { %>b<% Response.Clear() } for (;;); %>", "a"},
     });
 }
@@ -90,6 +92,7 @@ TEST(Page, ReportsTheLineOfAFailureAndKeepsWhatWasWritten) {
         {"a\n<%= 1 %><% %>\n<%\nServer.CreateObject('No.Such') %>b", "a\n1!4 Error: Cannot create \"No.Such\""},
         {"<%\nfunction f() {\nthrow 'up' }\n%><% f() %>", "!3 up"},
         {"<% /*\n*/ Response.Colour = 1 %>", "!2 Error: The object has no property or method \"Colour\""},
+        {"<% // a\r/* b\xE2\x80\xA9 */\r\nServer.CreateObject('No.Such') %>", "!4 Error: Cannot create"},
         {"<% Session.Timeout = 'soon' %>", "!1 Error: Type mismatch"},
         {"<% function f() { f(); return 1 } f() %>", "!1 RangeError"},
         {"a<%= 1 %>\n<% var = %>\n\nb", "!2 SyntaxError"},
