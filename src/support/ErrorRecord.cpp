@@ -50,13 +50,13 @@ ComPtr<IErrorInfo> CreateErrorRecord(const ErrorEntry& entry, const _com_error* 
         extended->put_Line(entry.line);
         extended->put_InnerRecord(AsExtendedRecord(inner).get());
         record = TryQuery<ICreateErrorInfo>(extended);
-    } else {
-        CreateErrorInfo(record.put());
+    } else if (Succeeded(CreateErrorInfo(record.put()))) {
+        // A standard record takes texts that end at a NUL; the extended one above keeps the whole of each.
+        record->SetDescription(entry.description.get());
+        record->SetSource(entry.source.get());
     }
     if (!record) return nullptr;
 
-    record->SetDescription(entry.description.get());
-    record->SetSource(entry.source.get());
     record->SetGUID(entry.guid);
     record->SetHelpContext(entry.helpContext);
     record->SetHelpFile(entry.helpFile.get());

@@ -45,8 +45,8 @@ public:
     const char16_t* c_str() const { return text_.c_str(); }
     StringView view() const { return text_; }
     operator StringView() const { return text_; }
-    // Ends at the first NUL.
-    String toWString() const { return String(UpToNul(text_)); }
+    // The whole text: a NUL in it is a character like any other, which markup replaces where it leaves a control.
+    String toWString() const { return text_; }
 
 private:
     String text_;

@@ -15,11 +15,10 @@ namespace {
 using namespace std::string_view_literals;
 using testing::ElementsAre;
 
-TEST(WideStringBuilder, JoinsTextsAndNumbersAndEndsItsStringAtANul) {
+TEST(WideStringBuilder, JoinsTextsAndNumbersAndKeepsWhatFollowsANul) {
     WideStringBuilder text;
     text << u"a" << u'b' << std::numeric_limits<int64_t>::min() << Bstr().get() << size_t{7} << u"\0cd"sv;
-    EXPECT_EQ(text.toWString(), u"ab-92233720368547758087");
-    EXPECT_TRUE(text.view().ends_with(u"cd"));
+    EXPECT_EQ(text.toWString(), u"ab-92233720368547758087\0cd"sv);
 }
 
 TEST(StringHelpers, ChangeOnlyWhatTheyAreAskedTo) {

@@ -9,6 +9,7 @@
 namespace orvelline::test {
 namespace {
 
+using namespace std::literals;
 using I = ISorvaneReportServerControl;
 
 TEST(RequestCycle, WritesTheFrameFromTheOutsideIn) {
@@ -76,6 +77,17 @@ TEST(RequestCycle, AFailureGivesTheErrorPageAndALogEntryAndLeavesTheControlUsabl
     const Exchange next;
     EXPECT_EQ(Process(*viewer, next), S_OK);
     EXPECT_THAT(next.body(), HasSubstr("Sales by region"));
+}
+
+// The error record keeps the whole of each text, and the page shows a NUL as markup shows it anywhere.
+TEST(RequestCycle, TheErrorPageShowsAllOfANameWithANulInIt) {
+    const auto viewer = Create(coclass::SorvaneReportViewer);
+    SetReport(*viewer, u"ab\0cd"sv);
+    const Exchange failed;
+    const HRESULT hr = Process(*viewer, failed);
+    EXPECT_TRUE(Failed(hr));
+    EXPECT_THAT(ToUtf8(MakeComError(hr).Description()), HasSubstr("ab"s + '\0' + "cd"));
+    EXPECT_THAT(failed.body(), HasSubstr("ab\uFFFDcd"));
 }
 
 // A control whose own step fails with something other than a _com_error.

@@ -4,6 +4,8 @@
 namespace orvelline {
 namespace {
 
+using namespace std::string_view_literals;
+
 std::string ScriptOf(StringView formula) {
     const String names[] = {u"{T.A}", u"", u"{T.B}"};
     return ToUtf8(FormulaRowsScript(formula, names));
@@ -34,6 +36,8 @@ TEST(FormulaRows, LeavesToFreeFormWhatTheTableWouldChange) {
 TEST(FormulaRows, AValueCannotLeaveItsScriptString) {
     EXPECT_EQ(ScriptOf(u"{T.A} < '</script>\"\\\r\n\u2028\u2029'"),
               Row(R"(0, 2, "\'\x3C/script>\"\\\r\n\u2028\u2029\'", -1)"));
+    // A NUL ends neither the value nor the script: the page shows it as U+FFFD.
+    EXPECT_EQ(ScriptOf(u"{T.A} = 'We\0st'"sv), Row("0, 0, \"\\'We" + std::string(1, '\0') + "st\\'\", -1"));
 }
 
 }  // namespace
