@@ -4,6 +4,7 @@
 
 #include "platform/ComError.h"
 #include "support/Escape.h"
+#include "support/WebFiles.h"
 
 namespace orvelline::host {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr size_t kMostSessions = 10'000;
 constexpr size_t kMostSessionBytes = size_t{256} << 20;
 constexpr std::string_view kSessionCookie = "OrvellineSession=";
-constexpr std::string_view kViewerFolder = "/sorvanereportviewers/";
 constexpr const char* kIndexNames[] = {"index.asp", "index.html"};
 
 // Only these are sent as they are, so neither a page's source nor an editor's backup of it can be fetched.
@@ -90,7 +90,8 @@ Site::Site(Folder pages, Folder web, std::function<void(const std::string&)> log
       sessions_(kMostSessions, kMostSessionBytes) {}
 
 ResponseData Site::answer(RequestData request) {
-    const Folder& folder = request.path.starts_with(kViewerFolder) ? web_ : pages_;
+    static const std::string viewerFolder = ToUtf8(kWebFilesFolder);
+    const Folder& folder = request.path.starts_with(viewerFolder) ? web_ : pages_;
     if (request.path.ends_with('/')) {
         const auto* index = std::find_if(std::begin(kIndexNames), std::end(kIndexNames),
                                          [&](const char* name) { return folder.resolve(request.path + name); });

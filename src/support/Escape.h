@@ -87,7 +87,12 @@ String Address(StringView url);
 // A value in an event argument, which UrlDecode reads back: ASCII only, so that a browser sends it as it stands. A
 // character up to U+00FF is "%XX", and each UTF-16 unit above that "%uXXXX".
 String EventValue(StringView text);
+// The client function that encodes a text as EventValue does: js/encode.js, which a page with such a link loads.
+inline constexpr StringView kClientEncoder = u"srEncode";
 inline bool IsScriptAddress(StringView address) { return address.starts_with(u"javascript:"); }
+// A plain address that ends in "=" takes the whole argument as the value of its last key, encoded once more as a value:
+// a phone's link keeps its event apart from the page's own query.
+inline bool EncodesArgumentAgain(StringView prefix) { return !IsScriptAddress(prefix) && prefix.ends_with(u'='); }
 // The script of a javascript: address, which the browser percent-decodes once before it runs it.
 String ScriptAddress(StringView script);
 

@@ -5,6 +5,7 @@
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/ResourceStrings.h"
+#include "support/WebFiles.h"
 #include "support/WideStringBuilder.h"
 #include "support/WmlDeck.h"
 
@@ -16,7 +17,7 @@ void HtmlErrorPageWriter::writeShortPage(StringView description, LCID language) 
         return writeLines({u"<b>" + escaped(heading) + u"</b>", escaped(description)});
     }
     writeLines({
-        u"<link rel='stylesheet' type='text/css' href='/sorvanereportviewers/css/exception.css'>",
+        u"<link rel='stylesheet' type='text/css' href='" + StyleSheetPath(u"exception.css") + u"'>",
         u"<table class='srExceptionBorder' width='100%' cellspacing=1 cellpadding=0 border=0>",
         u"<Tr><td class='srExceptionHeader'>" + heading + u"</td></tr>",
         u"<tr>",

@@ -11,6 +11,8 @@ namespace orvelline {
 constexpr bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 constexpr bool IsAsciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 constexpr bool IsAsciiAlphanumeric(char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c); }
+// The C0 controls, DEL and the C1 controls: none of them draws anything, and several break a line.
+constexpr bool IsControlCharacter(char32_t c) { return c < U' ' || (c >= 0x7F && c < 0xA0); }
 
 constexpr bool Contains(StringView text, StringView part) { return text.find(part) != StringView::npos; }
 constexpr StringView UpToNul(StringView text) { return text.substr(0, text.find(u'\0')); }

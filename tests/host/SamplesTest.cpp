@@ -6,6 +6,7 @@
 namespace orvelline::host {
 namespace {
 
+using test::CountOf;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -37,12 +38,6 @@ protected:
         return answer ? answer->get_header_value("Content-Type") : "no answer";
     }
 };
-
-size_t CountOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 // Each page is a document of the device's own kind, which follow() reads, and shows each amount once: in a deck "$$"
 // is one "$".

@@ -1,6 +1,7 @@
 // A phone reads why a control fails, or why it cannot ask what it needs, in its own markup.
 #include "DevicePages.h"
 #include "harness/DeviceMarkup.h"
+#include "harness/OddReport.h"
 
 namespace orvelline::test {
 namespace {
@@ -63,11 +64,7 @@ TEST_F(Devices, ReadTheExportControlsMessagesInTheirMarkup) {
 
 // A failure may quote the report's data or the page script's name, in characters that no deck may hold.
 TEST_F(Devices, ReadAnErrorPageThatQuotesWhatNoDeckMayHold) {
-    const ScratchFolder folder;
-    folder.write(u"odd.json", R"({"title": "Odd", "table": "T", "data": "odd.csv",
-        "fields": [{"name": "N", "type": "number"}]})");
-    folder.write(u"odd.csv", "N\n\xEF\xBF\xBE\n");
-    const ScopedSetting reports{u"ReportDirectory", folder.path()};
+    const OddReport report("number", "\xEF\xBF\xBE\n");
     for (const char* phone : {"UP.Browser/4.1.26l", "DoCoMo/1.0/P503i"}) {
         for (const StringView report : {u"odd", u"\xFFFE"}) {
             for (const bool ownsPage : {true, false}) {

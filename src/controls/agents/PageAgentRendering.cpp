@@ -8,11 +8,10 @@
 #include "support/Saturate.h"
 #include "support/StringHelpers.h"
 #include "support/VariantConversion.h"
+#include "support/WebFiles.h"
 
 namespace orvelline {
 namespace {
-
-constexpr char16_t kTreeImageFolder[] = u"/sorvanereportviewers/images/tree/";
 
 ComPtr<IPageGroupInfo> CopyGroupInfo(const ComPtr<ITotallerNodeID>& group) {
     if (!group) return nullptr;
@@ -187,7 +186,7 @@ void ReportPageAgent::renderGroupTree(const RenderContext& context, PageHtmlPart
     const auto renderer = Create(coclass::GroupTreeRenderer);
     context.applyTo(*renderer);
     Call(renderer, &IGroupTreeRenderer::putOutputMode, HtmlMode(context.isUplevel()));
-    Call(renderer, &IGroupTreeRenderer::putImageFolder, kTreeImageFolder);
+    Call(renderer, &IGroupTreeRenderer::putImageFolder, WebFilePath(u"images/tree/"));
     Call(renderer, &IGroupTreeRenderer::putIsSeparatePages, isSeparatePages_);
     Call(renderer, &IGroupTreeRenderer::putEnableDrillDown, isEnableDrillDown_);
     Call(renderer, &IGroupTreeRenderer::putDisplayGroupPath, displayGroupPath_);

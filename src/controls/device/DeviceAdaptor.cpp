@@ -8,6 +8,7 @@
 #include "support/ComCall.h"
 #include "support/Escape.h"
 #include "support/RequestValue.h"
+#include "support/WebFiles.h"
 #include "support/WideStringBuilder.h"
 #include "support/WriteHtml.h"
 
@@ -26,7 +27,7 @@ String DeviceAdaptor::getImageHandlerUrl() {
     const bool isSsp = Contains(ToLowerAscii(serverVariable(u"URL")), u".ssp");
     WideStringBuilder url;
     if (isSsp && !serverVariable(u"WKS_HOST_NAME").empty()) url << Address(serverVariable(u"SCRIPT_NAME"));
-    url << u"/sorvanereportviewers/sorvaneimagehandler" << (isSsp ? u".ssp?" : u".asp?") << kImageQueryKey << u'=';
+    url << WebFilePath(u"sorvaneimagehandler") << (isSsp ? u".ssp?" : u".asp?") << kImageQueryKey << u'=';
     imageHandlerUrl_ = url.toWString();
     return imageHandlerUrl_;
 }

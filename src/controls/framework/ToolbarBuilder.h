@@ -10,10 +10,9 @@
 #include "platform/Bstr.h"
 #include "platform/ComPtr.h"
 #include "platform/Text.h"
+#include "support/WebFiles.h"
 
 namespace orvelline {
-
-inline constexpr char16_t kToolbarImageFolder[] = u"/sorvanereportviewers/images/toolbar/";
 
 // An empty unit is none.
 struct ToolbarSize {

@@ -67,12 +67,9 @@ void ISorvaneReportInteractiveViewerImpl::render(IHtmlTextWriter& writer) {
 void ISorvaneReportInteractiveViewerImpl::renderIncludes(IHtmlTextWriter& writer) const {
     WideStringBuilder html;
     // The frame's toolbars and the wizard's share one script and one style sheet.
-    html << styleSheetLink() << u"<link rel=\"stylesheet\" href=\"" << StyleSheetPath(kToolbarStyleSheet) << u"\">\r\n";
-    const auto writeScript = [&](StringView file) {
-        html << u"<script language=\"JavaScript\" src=\"" << ScriptPath(file) << u"\"></script>\r\n";
-    };
-    for (const StringView file : kToolbarScripts) writeScript(file);
-    for (const StringView file : {u"search.js", u"fw_menu.js"}) writeScript(file);
+    html << styleSheetLink() << StyleSheetLink(kToolbarStyleSheet) << u"\r\n";
+    for (const StringView file : kToolbarScripts) html << ScriptLink(file) << u"\r\n";
+    for (const StringView file : {u"search.js", u"fw_menu.js"}) html << ScriptLink(file) << u"\r\n";
     WriteHtml(writer, html);
 }
 

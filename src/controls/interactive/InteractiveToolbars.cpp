@@ -1,5 +1,6 @@
 // The three toolbars of the frame. They are built in the pre-render step, when the page is settled.
 #include "controls/interactive/ISorvaneReportInteractiveViewerImpl.h"
+#include "support/WebFiles.h"
 #include "support/WriteHtml.h"
 
 namespace orvelline {
@@ -10,7 +11,6 @@ namespace {
 constexpr StringView kTopToolbarName = u"srtoptoolbar";
 constexpr StringView kBottomToolbarName = u"srtoolbar";
 
-constexpr char16_t kHelpFolder[] = u"/sorvanereportviewers/html/";
 constexpr double kMenuHeight = 17;
 constexpr double kMenuDrop = 12;
 
@@ -93,7 +93,7 @@ void ISorvaneReportInteractiveViewerImpl::addClosingTools(ToolbarBuilder& tools)
                                {.id = u"refresh", .tooltip = text(StringId::RefreshPage), .enabled = !isDrilledDown()});
     }
     if (hasHelpButton_) {
-        const String page = kHelpFolder + String(text(StringId::HelpPageFile));
+        const String page = WebFilePath(u"html/") + String(text(StringId::HelpPageFile));
         tools.addSeparator();
         tools.addPictureButton(
             u"mhelp",

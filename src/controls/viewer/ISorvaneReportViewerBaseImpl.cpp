@@ -48,9 +48,6 @@ ToolbarBuilder ISorvaneReportViewerBaseImpl::newToolbarBuilder() const {
     return ToolbarBuilder(browserClass() != BrowserClass::Other);
 }
 
-String ISorvaneReportViewerBaseImpl::styleSheetLink() const {
-    return u"<link rel=stylesheet type=\"text/css\" href=\"" + Attribute(StyleSheetPath(styleSheetFileName_)) +
-           u"\">\r\n";
-}
+String ISorvaneReportViewerBaseImpl::styleSheetLink() const { return StyleSheetLink(styleSheetFileName_) + u"\r\n"; }
 
 }  // namespace orvelline

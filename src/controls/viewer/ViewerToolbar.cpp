@@ -1,13 +1,13 @@
 // The page viewer's toolbar: built in the pre-render step, when the page is settled, and written by the layouts.
 #include "controls/viewer/ISorvaneReportViewerImpl.h"
 #include "support/ResourceStrings.h"
+#include "support/WebFiles.h"
 #include "support/WriteHtml.h"
 
 namespace orvelline {
 
 namespace {
 
-constexpr char16_t kLogoLink[] = u"/sorvanereportviewers/html/about.html";
 constexpr ToolbarSize kListSize{95, 23};
 
 void PlaceToolbar(IToolbar& toolbar) {
@@ -118,7 +118,7 @@ void ISorvaneReportViewerImpl::addClosingControls(ToolbarBuilder& tools) {
     if (options_.hasSorvaneLogo) {
         tools.addSeparator();
         tools.addButton({.id = u"srlogo",
-                         .name = kLogoLink,
+                         .name = WebFilePath(u"html/about.html"),
                          .image = u"srlogo.gif",
                          .tooltip = text(StringId::PoweredBy),
                          .isLink = true,

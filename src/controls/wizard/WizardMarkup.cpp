@@ -91,10 +91,9 @@ void BooleanSearchControl::renderWizard(WideStringBuilder& html) {
 BooleanSearchControl::ScriptLink BooleanSearchControl::scriptLink() const {
     if (IsScriptAddress(commandPrefix_)) return {commandPrefix_, commandSuffix_};
     const String opening = u"javascript:window.location.assign('" + ScriptString(commandPrefix_);
-    // A phone's address takes the whole argument as the value of its last key, encoded once more as the link writer
-    // encodes a value: by js/encode.js, which the wizard's own script needs too.
-    if (commandPrefix_.ends_with(u'=')) {
-        return {opening + u"' + srEncode('", u"') + '" + ScriptString(commandSuffix_) + u"')"};
+    // Encoded by the client as the link writer encodes a value: js/encode.js, which the wizard's own script needs too.
+    if (EncodesArgumentAgain(commandPrefix_)) {
+        return {opening + u"' + " + String(kClientEncoder) + u"('", u"') + '" + ScriptString(commandSuffix_) + u"')"};
     }
     return {opening, ScriptString(commandSuffix_) + u"')"};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/StringHelpers.h"
+
 namespace orvelline::engine {
 namespace {
 
@@ -100,8 +102,7 @@ std::vector<Row> RowsOf(const Page& page) {
 
 String OnOneLine(StringView text) {
     String line(text);
-    std::replace_if(
-        line.begin(), line.end(), [](char16_t c) { return c < u' ' || (c >= 0x7F && c < 0xA0); }, u' ');
+    std::replace_if(line.begin(), line.end(), IsControlCharacter, u' ');
     return line;
 }
 

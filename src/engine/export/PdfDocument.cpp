@@ -110,7 +110,7 @@ void PdfDocument::forEachLetter(StringView text, bool bold, Visit visit) {
     for (size_t i = 0; i < text.size();) {
         const char32_t read = NextCodePoint(text, i);
         // A control character would break the line, and a surrogate without its partner is no character.
-        const char32_t c = read < U' ' || (read >= 0x7F && read < 0xA0) ? U' ' : IsSurrogate(read) ? U'?' : read;
+        const char32_t c = IsControlCharacter(read) ? U' ' : IsSurrogate(read) ? U'?' : read;
         if (c == 0xAD) continue;  // A soft hyphen shows only where a line breaks, which a PDF's text never does.
         visit(c < 0x100 ? latin[bold][c] : letterOf(c, bold));
     }

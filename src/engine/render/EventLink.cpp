@@ -20,6 +20,12 @@ String ScriptCall(const EventLink& link, StringView argument) {
     return call += link.suffix;
 }
 
+// A pair of an argument, behind those that it has already.
+void AppendPair(String& text, bool isFirst, StringView key, StringView value) {
+    if (!isFirst) text += u'&';
+    text.append(key).append(u"=").append(value);
+}
+
 }  // namespace
 
 EventArgument EventArgument::Verbatim(StringView argument) {
@@ -33,8 +39,7 @@ EventArgument& EventArgument::add(StringView key, StringView value) { return add
 EventArgument& EventArgument::addEncodedTwice(StringView key, StringView value) { return add(key, EventValue(value)); }
 
 EventArgument& EventArgument::addVerbatim(StringView key, StringView value) {
-    if (!text_.empty()) text_ += u'&';
-    text_.append(key).append(u"=").append(value);
+    AppendPair(text_, text_.empty(), key, value);
     return *this;
 }
 
@@ -57,9 +62,7 @@ ScriptedArgument& ScriptedArgument::addExpression(StringView key, StringView exp
 ScriptedArgument& ScriptedArgument::addPair(StringView key, StringView value) {
     const bool isFirst = pieces_.size() == 1 && pieces_.front().text.empty();
     if (pieces_.back().kind != Piece::Kind::Text) pieces_.push_back({Piece::Kind::Text, {}});
-    String& text = pieces_.back().text;
-    if (!isFirst) text += u'&';
-    text.append(key).append(u"=").append(value);
+    AppendPair(pieces_.back().text, isFirst, key, value);
     return *this;
 }
 
@@ -99,7 +102,7 @@ String EventLink::handlerOf(const Argument& argument) const {
 
 template <class Argument>
 String EventLink::placed(const Argument& argument) const {
-    return !IsScriptAddress(prefix) && prefix.ends_with(u'=') ? argument.encodedText() : argument.text();
+    return EncodesArgumentAgain(prefix) ? argument.encodedText() : argument.text();
 }
 
 }  // namespace orvelline::engine

@@ -9,9 +9,6 @@
 
 namespace orvelline::engine {
 
-// The client function that encodes a text as EventValue does: js/encode.js, which a page with such a link loads.
-inline constexpr StringView kClientEncoder = u"srEncode";
-
 class ScriptedArgument;
 
 // The pairs of an event's argument. Keys are our own; values may be hostile.
@@ -69,8 +66,8 @@ private:
 // Makes sure that a "javascript:" address runs as it is written. Other addresses stay as they are.
 String ProtectScriptAddress(StringView address);
 
-// Both forms are yet to be escaped for their attribute. A plain address that ends in "=" takes the whole argument as
-// the value of its last key, escaped once more: a phone's link keeps its event apart from the page's own query.
+// Both forms are yet to be escaped for their attribute. The argument is encoded once more where the prefix asks for it
+// (EncodesArgumentAgain).
 struct EventLink {
     String prefix;
     String suffix;

@@ -6,13 +6,14 @@
 #include "engine/render/EventLink.h"
 #include "engine/render/Markup.h"
 #include "platform/Events.h"
+#include "support/WebFiles.h"
 
 namespace orvelline::engine {
 
 struct RenderSettings {
     OutputMode mode = OutputMode::DynamicHtml;
     EventLink link;
-    String imageFolder = u"/sorvanereportviewers/images/toolbar/";
+    String imageFolder = kToolbarImageFolder;
     String styleClass;
     String imageDirectory;
     String imageHandlerUrl;

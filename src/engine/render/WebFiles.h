@@ -8,12 +8,8 @@ namespace orvelline::engine {
 
 inline constexpr StringView kDefaultStyleSheet = u"default.css";
 
-inline void WriteStyleSheetLink(Markup& html, StringView file) {
-    html << u"<link rel=\"stylesheet\" type=\"text/css\" href=\"" << Escaped(StyleSheetPath(file)) << u"\">\n";
-}
+inline void WriteStyleSheetLink(Markup& html, StringView file) { html << Raw(StyleSheetLink(file)) << u"\n"; }
 
-inline void WriteScriptLink(Markup& html, StringView file) {
-    html << u"<script src=\"" << Escaped(ScriptPath(file)) << u"\"></script>\n";
-}
+inline void WriteScriptLink(Markup& html, StringView file) { html << Raw(ScriptLink(file)) << u"\n"; }
 
 }  // namespace orvelline::engine

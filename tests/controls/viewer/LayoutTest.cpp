@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "ViewerVisit.h"
+#include "harness/OddReport.h"
 #include "harness/Servers.h"
 
 namespace orvelline::test {
@@ -37,11 +38,7 @@ void PlaceByHand(Viewer& viewer) {
 // The report's data reaches the page through the renderers and the viewer alike: what XML forbids in it becomes
 // U+FFFD, a NUL too, and the rest of the text stays.
 TEST(ViewerLayout, ShowsWhatMarkupCannotHoldAsReplacementCharacters) {
-    const ScratchFolder folder;
-    folder.write(u"odd.json", R"({"title": "Odd", "table": "T", "data": "odd.csv",
-        "fields": [{"name": "N", "type": "text"}]})");
-    folder.write(u"odd.csv", std::string_view("N\na\0b\x01\xEF\xBF\xBE<c\n", 13));
-    const ScopedSetting reports{u"ReportDirectory", folder.path()};
+    const OddReport report("text", std::string_view("a\0b\x01\xEF\xBF\xBE<c\n", 10));
     const std::string page = ViewerVisit([](Viewer& viewer) { SetReport(viewer, u"odd"); }).html();
     EXPECT_THAT(page, HasSubstr("a\uFFFDb\uFFFD\uFFFD&lt;c"));
     EXPECT_EQ(page.find_first_of(std::string_view("\0\x01\x0B", 3)), std::string::npos);

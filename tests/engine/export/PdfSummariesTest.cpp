@@ -25,7 +25,8 @@ std::string Amount(double number) {
     return text;
 }
 
-size_t CountOf(const std::string& text, const std::string& pattern) {
+// How often the regular expression matches, without overlaps.
+size_t CountMatches(const std::string& text, const std::string& pattern) {
     const std::regex expression(pattern);
     return static_cast<size_t>(
         std::distance(std::sregex_iterator(text.begin(), text.end(), expression), std::sregex_iterator()));
@@ -197,7 +198,8 @@ TEST(Pdf, CutsACrosstabsHeadingsOnlyWhereTheyAreTexts) {
         EXPECT_THAT(text, Not(HasSubstr("#")));
         const std::string headings = text.substr(0, text.find("\nRow 0 "));
         for (int column = 0; column < 10; ++column) {
-            EXPECT_EQ(CountOf(headings, " " + each.shown(column) + "(?= )"), each.shown(0) == each.shown(1) ? 10U : 1U)
+            EXPECT_EQ(CountMatches(headings, " " + each.shown(column) + "(?= )"),
+                      each.shown(0) == each.shown(1) ? 10U : 1U)
                 << headings;
         }
     }
