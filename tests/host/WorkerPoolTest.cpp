@@ -1,6 +1,7 @@
 #include <atomic>
+#include <condition_variable>
 #include <future>
-#include <latch>
+#include <mutex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -29,19 +30,33 @@ TEST(WorkerThreads, ServesOneConnectionAfterAnotherWithTheWorkerLastIdle) {
     EXPECT_EQ(serving.size(), 1u);
 }
 
-// Under load every worker serves at once, and what waits for one is served before the pool ends.
+// Under load every worker serves at once, and what waits for one is served before the pool ends. A pool that served
+// fewer at once fails here, after a bound far beyond what starting the workers takes, rather than hanging.
 TEST(WorkerThreads, ServesAsManyAtOnceAsItHasWorkersAndTheRestOnceOneIsFree) {
     constexpr int kWorkers = 8;
     WorkerPool pool(kWorkers);
-    std::latch allAtOnce(kWorkers);
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    bool released = false;
     std::atomic<int> served = 0;
     for (int i = 0; i < kWorkers; ++i) {
         pool.enqueue([&] {
-            allAtOnce.arrive_and_wait();
+            std::unique_lock<std::mutex> lock(mutex);
+            ++started;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
             ++served;
         });
     }
     for (int i = 0; i < 3 * kWorkers; ++i) pool.enqueue([&] { ++served; });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        EXPECT_TRUE(changed.wait_for(lock, std::chrono::minutes(1), [&] { return started == kWorkers; }))
+            << started << " of " << kWorkers << " at once";
+        released = true;
+        changed.notify_all();
+    }
     pool.shutdown();
     EXPECT_EQ(served, 4 * kWorkers);
 }

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "harness/Servers.h"
+#include "platform/Files.h"
 #include "support/ResourceStrings.h"
 
 namespace orvelline {
@@ -28,9 +31,22 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(ResourceStrings, EveryLanguage, testing::ValuesIn(kLanguages));
 
+// The numbers that StringId names, as its header declares them.
+std::vector<StringId> NamedIds() {
+    std::string header;
+    EXPECT_EQ(ReadWholeFile(test::ProjectPath(u"src/support/StringId.h"), header), S_OK);
+    std::vector<StringId> ids;
+    const std::regex declaration(R"(\n\s*\w+ = (\d+),)");
+    for (std::sregex_iterator match(header.begin(), header.end(), declaration), end; match != end; ++match) {
+        ids.push_back(static_cast<StringId>(std::stoi((*match)[1])));
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Every id that the code can name has a text, and every text an id.
 TEST_P(EveryLanguage, HoldsEveryTextWithItsPlaceholders) {
-    EXPECT_EQ(IdsOf(GetParam()).size(), 109U);
-    EXPECT_EQ(IdsOf(GetParam()), IdsOf(kEnglish));
+    EXPECT_EQ(IdsOf(GetParam()), NamedIds());
     for (const StringView placeholder : {u"%1", u"%2", u"%3"}) {
         EXPECT_NE(text(StringId::PropertyNotAvailable).find(placeholder), StringView::npos);
     }

@@ -38,12 +38,11 @@ TEST(InteractiveFrame, ShowsTheToolsThatThePageAllows) {
     for (const auto& [script, pictures] : cases) EXPECT_EQ(Pictures(Open(script)), pictures);
 }
 
-// What XML forbids, in a text of the page script's, reaches the page as U+FFFD, wherever the text stands. A name and
-// a link's target are written in other forms.
+// What XML forbids, in a text of the page script's, reaches the page as U+FFFD, wherever the text stands. A name is
+// written in another form.
 TEST(InteractiveFrame, WritesNoCharacterThatMarkupForbidsFromAnyTextOfThePage) {
-    const std::pair<const char16_t*, bool> cases[] = {{u"PageTitle", true},          {u"PageLogo", true},
-                                                      {u"StyleSheetFileName", true}, {u"URI", true},
-                                                      {u"HyperlinkTarget", false},   {u"Name", false}};
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u"PageTitle", true}, {u"PageLogo", true}, {u"StyleSheetFileName", true}, {u"URI", true}, {u"Name", false}};
     for (const auto& [property, isShown] : cases) {
         const Visit visit = Open([&](Viewer& viewer) { Invoke(viewer, property, u"I\uFFFE\u0001x"); });
         const auto has = [&](const char* text) { return visit.body().find(text) != std::string::npos; };
@@ -54,7 +53,7 @@ TEST(InteractiveFrame, WritesNoCharacterThatMarkupForbidsFromAnyTextOfThePage) {
 
 // Only the title is markup: a file name or an address stays inside its attribute.
 TEST(InteractiveFrame, KeepsEveryOtherTextOfThePageInsideItsAttribute) {
-    for (const char16_t* property : {u"PageLogo", u"StyleSheetFileName", u"URI", u"HyperlinkTarget"}) {
+    for (const char16_t* property : {u"PageLogo", u"StyleSheetFileName", u"URI"}) {
         const Visit visit = Open([&](Viewer& viewer) { Invoke(viewer, property, u"x\"><b>q</b>"); });
         EXPECT_THAT(visit.body(), Not(HasSubstr("<b>q</b>"))) << ToUtf8(property);
     }

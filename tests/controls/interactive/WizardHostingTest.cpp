@@ -121,8 +121,9 @@ TEST_F(WizardHosting, NamesAResultsViewByItsGroupsAndMarksTheViewOnShow) {
     EXPECT_EQ(Views(visit), "Main Report A / Same B / Same");
     EXPECT_EQ(ViewOnShow(visit), "B / Same");
     EXPECT_EQ(ViewOnShow(visit.post("tb=views&index=1")), "A / Same");
-    // A menu of commands has no item on show.
-    EXPECT_THAT(FindAll(visit, R"re(aria-current="true" href="[^"]*tb=zoom)re"), "");
+    // A menu of commands, such as the zoom's, has no item on show: the only marked item is the view's.
+    EXPECT_THAT(FindAll(visit, R"re(href="[^"]*tb=(zoom))re"), HasSubstr("zoom"));
+    EXPECT_EQ(FindAll(visit, R"re(aria-current="true" href="[^"]*tb=(\w+))re"), "views");
 }
 
 TEST_F(WizardHosting, ExportsTheTableAloneWithLinksBackToThePage) {

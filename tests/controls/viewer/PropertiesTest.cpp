@@ -33,6 +33,11 @@ TEST(ViewerProperties, EachFlagHasItsDefaultAndAValueOfItsOwn) {
     EXPECT_EQ(flag, 5);
     EXPECT_EQ(viewer->get_HasPrintButton(nullptr), E_POINTER);
     EXPECT_EQ(viewer->get_HasExportButton(nullptr), E_INVALIDARG);
+
+    // The target of the report's own hyperlinks, which the page's event links, staying in their frame, do not take.
+    EXPECT_EQ(Invoke(*viewer, u"HyperlinkTarget").toString(), u"_self");
+    Invoke(*viewer, u"HyperlinkTarget", u"_blank");
+    EXPECT_EQ(Invoke(*viewer, u"HyperlinkTarget").toString(), u"_blank");
 }
 
 TEST(ViewerProperties, TheRatioIsCutToTwoDecimalsAndMustBeFiniteAndPositive) {
