@@ -70,7 +70,7 @@ void WorkInAFolderOfItsOwn(const char* program) {
 
 // Where a table is ordered by addresses, they steer the coverage too. So the fuzzer runs with the same addresses every
 // time: given others, it starts itself again without them.
-void FixAddresses(char** arguments) {
+void TurnOffAddressRandomisation(char** arguments) {
     const int current = personality(0xFFFFFFFF);
     if (current == -1 || (current & ADDR_NO_RANDOMIZE)) return;
     if (personality(current | ADDR_NO_RANDOMIZE) == -1) return;
@@ -85,7 +85,7 @@ String test::WorkPath(StringView relative) { return JoinPath(FromUtf8(workFolder
 // time zone, meets what it met in the run that found it: the clock and the random numbers above, the addresses, and
 // the zone in which local times are read.
 extern "C" int LLVMFuzzerInitialize(int*, char*** arguments) {
-    FixAddresses(*arguments);
+    TurnOffAddressRandomisation(*arguments);
     setenv("TZ", "UTC", 1);
     tzset();
     test::StartServers();

@@ -80,7 +80,7 @@ String ReadHeader(IRequest& request, StringView variable) {
 
 void SorvaneReportDeviceInfo::initDeviceInfo(IRequest& request) {
     detectDevice(request);
-    // The C library's clock, which the fuzzers fix along with the rest of their world.
+    // In seconds, by the C library's clock: the one clock of the device description.
     creationTime_ = static_cast<int32_t>(std::time(nullptr));
 }
 

@@ -75,7 +75,7 @@ private:
     // Between the top toolbar and the page.
     static constexpr int32_t kPageTopGap = 15;
 
-    bool canRenderAsInteractiveViwer() const;
+    bool canRenderAsInteractiveViewer() const;
     bool canUseWizard() const { return wizard_ && enableBooleanSearch_; }
     bool showsWizard() const { return canUseWizard() && isWizardShown_; }
     void setFirstPageHit(bool isFirst);

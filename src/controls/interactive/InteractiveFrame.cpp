@@ -41,7 +41,7 @@ String ClassOf(IToolbar& toolbar) { return u" class=\"" + Get(toolbar, &IToolbar
 }  // namespace
 
 void ISorvaneReportInteractiveViewerImpl::updateSize() {
-    if (!canRenderAsInteractiveViwer()) return ISorvaneReportViewerImpl::updateSize();
+    if (!canRenderAsInteractiveViewer()) return ISorvaneReportViewerImpl::updateSize();
     int64_t width = pageAgent_.getPageWidth();
     if (showsGroupTree() && options_.isDisplayPage) width += groupTreeWidth(pageAgent_.getPageWidth());
     int64_t height = int64_t{pageAgent_.getPageHeight()} + kPageTopGap;
@@ -54,7 +54,7 @@ void ISorvaneReportInteractiveViewerImpl::updateSize() {
 void ISorvaneReportInteractiveViewerImpl::render(IHtmlTextWriter& writer) {
     std::optional<HiddenReport> hidden;
     if (resultsExport_) hidden.emplace(options_);
-    if (!canRenderAsInteractiveViwer()) {
+    if (!canRenderAsInteractiveViewer()) {
         ISorvaneReportViewerImpl::render(writer);
     } else if (showsCredits_) {
         WriteHtml(writer, renderCredits());
@@ -165,7 +165,7 @@ void ISorvaneReportInteractiveViewerImpl::renderBottomToolbarRow(IHtmlTextWriter
 }
 
 void ISorvaneReportInteractiveViewerImpl::writePageStartTag(IHtmlTextWriter& writer, const ViewerArea& area) {
-    if (!canRenderAsInteractiveViwer()) return ISorvaneReportViewerImpl::writePageStartTag(writer, area);
+    if (!canRenderAsInteractiveViewer()) return ISorvaneReportViewerImpl::writePageStartTag(writer, area);
     WideStringBuilder html;
     html << u"<div class=\"sorvanestyle\" style=\"overflow:visible;width:" << pageAgent_.getPageWidth() << u";height:"
          << pageAgent_.getPageHeight() << u";position:absolute;top:" << area.top << u";left:" << area.left << u";\">";

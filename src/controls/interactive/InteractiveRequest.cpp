@@ -60,7 +60,7 @@ void ISorvaneReportInteractiveViewerImpl::preRender() {
     // to the report on show.
     if (hasReportSourceChanged() && !wizardSearchesShownReport_) closeWizard();
     ISorvaneReportViewerImpl::preRender();
-    if (!canRenderAsInteractiveViwer()) return;
+    if (!canRenderAsInteractiveViewer()) return;
     if (showsCredits_) return;
     options_.isBestFitPage = VARIANT_FALSE;
     if (showsWizard()) prepareWizard();
@@ -169,9 +169,10 @@ void ISorvaneReportInteractiveViewerImpl::setAsideRequest(SetAside& aside) {
     if (wizard_) aside.replace(wizard_, Get(Query<IBooleanSearchCopy>(wizard_), &IBooleanSearchCopy::Copy));
 }
 
-bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViwer() const {
+bool ISorvaneReportInteractiveViewerImpl::canRenderAsInteractiveViewer() const {
     if (!findDevice() || isPromptPending()) return false;
-    // A phone gets the page viewer's lines: the frame and the wizard need style and script.
+    // A phone gets the page viewer's lines: the frame and the wizard need style and script. The record's text is the
+    // one that pages have always been given, spelling and all.
     return NameFailure(u"canRenderAsInteractiveViwer failed",
                        [&] { return SupportsAbsoluteLayout(device()) && !isPhone(); });
 }

@@ -13,12 +13,12 @@ Row WideRow(const Page& page, RowStyle style, const String& text) {
     return {style, {{Cell{text}, static_cast<int>(page.columns.size()), TableWidth(page)}}};
 }
 
-bool IsWhole(const Cell& value) { return value.type != FieldType::Text; }
+bool IsNeverCut(const Cell& value) { return value.type != FieldType::Text; }
 
 Row EvenRow(const Page& page, RowStyle style, const std::vector<Cell>& values) {
     Row row{style, {}};
     for (const Cell& value : values) {
-        row.cells.push_back({value, 1, TableWidth(page) / static_cast<int>(values.size()), IsWhole(value)});
+        row.cells.push_back({value, 1, TableWidth(page) / static_cast<int>(values.size()), IsNeverCut(value)});
     }
     return row;
 }
@@ -37,7 +37,7 @@ Row TableRow(const Page& page, const Section& section) {
     Row row{StyleOf(section.kind), {}};
     auto column = page.columns.begin();
     for (const ReportObject& object : section.objects) {
-        RowCell cell{object.value, object.span, 0, IsWhole(object.value)};
+        RowCell cell{object.value, object.span, 0, IsNeverCut(object.value)};
         // A heading stands over its numbers.
         if (section.kind == SectionKind::Headings && IsNumeric(column->type)) cell.value.type = column->type;
         for (int i = 0; i < object.span; ++i) cell.width += column++->width;
@@ -63,10 +63,10 @@ std::vector<Row> CrosstabRows(const Page& page, const Crosstab& crosstab) {
     std::vector<RowCell>& headings = rows[1].cells;
     for (RowCell& heading : headings) {
         if (&heading != &headings.front()) heading.value = {heading.value.text, FieldType::Number};
-        heading.whole =
+        heading.neverCut =
             &heading != &headings.front() && &heading != &headings.back() && crosstab.columnType != FieldType::Text;
     }
-    for (size_t i = 2; i + 1 < rows.size(); ++i) rows[i].cells.front().whole = crosstab.rowType != FieldType::Text;
+    for (size_t i = 2; i + 1 < rows.size(); ++i) rows[i].cells.front().neverCut = crosstab.rowType != FieldType::Text;
     rows.back().style = RowStyle::Total;
     for (Row& row : rows) row.crosstab = true;
     return rows;

@@ -18,7 +18,7 @@ struct RowCell {
     int width = 0;  // in pixels
     // A number, currency, date or time, which a cut would make read as another, also where it heads a row or a
     // column; not the text of a heading that is only aligned as the numbers under it.
-    bool whole = false;
+    bool neverCut = false;
 };
 
 // A row without cells is a gap.

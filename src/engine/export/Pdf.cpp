@@ -214,7 +214,7 @@ private:
             if (row.style == RowStyle::Heading) pdf_.fill({left, top, width, height}, kAccent);
             if (row.style == RowStyle::Total) pdf_.fill({left, top, width, height}, kBand);
             style.align = IsNumeric(cell.value.type) ? Align::Right : Align::Left;
-            style.whole = cell.whole;
+            style.neverCut = cell.neverCut;
             pdf_.write({left + kPadding, top, width - 2 * kPadding, height}, cell.value.text, style);
             left += width;
         });

@@ -143,7 +143,7 @@ void PdfDocument::write(const Box& box, StringView text, const TextStyle& style)
     };
     double size = style.size;
     double narrowing = std::min(1.0, box.width / widthAt(size));
-    if (narrowing < kLeastNarrowing && style.whole) {
+    if (narrowing < kLeastNarrowing && style.neverCut) {
         // A value is written smaller while it stays readable, and beyond that as marks that fill the box, which no
         // one takes for the value.
         size = RoundedDown(size * narrowing / kLeastNarrowing, 2);

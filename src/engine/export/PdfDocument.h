@@ -23,7 +23,7 @@ struct TextStyle {
     uint32_t colour = 0;  // 0xRRGGBB
     Align align = Align::Left;
     // A value, such as a number or a date, which is never cut, since what remained would read as another value.
-    bool whole = false;
+    bool neverCut = false;
 };
 
 // The advance of a Windows-1252 character in Helvetica, in thousandths of the font's size.

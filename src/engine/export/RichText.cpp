@@ -50,7 +50,7 @@ int NeedOf(const RowCell& cell, RowStyle style) {
     constexpr int kTwipsPerPoint = 20;
     const double points = style == RowStyle::Title ? 16 : 8.5;
     double width = HelveticaTextWidth(OnOneLine(cell.value.text), points, style != RowStyle::Plain);
-    if (!cell.whole) width = std::min(width, static_cast<double>(Column::kMostLetters) * points);
+    if (!cell.neverCut) width = std::min(width, static_cast<double>(Column::kMostLetters) * points);
     return static_cast<int>(std::ceil(width * kTwipsPerPoint)) + 2 * kCellGap + kSlack;
 }
 
