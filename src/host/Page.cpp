@@ -62,7 +62,7 @@ duk_ret_t TranslateEval(duk_context* context) {
 }
 
 // Function, called or constructed, with its body translated: the last argument, when there is one. It is written in C
-// so that making a request's engine ready compiles no script: that would cost a small request a tenth more.
+// so that making a request's engine ready compiles no script, which every request would pay for.
 duk_ret_t MakeFunction(duk_context* context) {
     const duk_idx_t count = duk_get_top(context);
     if (count > 0) TranslateMadeCode(context, count - 1);
