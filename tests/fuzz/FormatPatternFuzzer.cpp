@@ -11,12 +11,13 @@ namespace {
 
 constexpr LCID kEnglish = 1033;
 
-// The pattern holds nothing but digits and separators.
+// The pattern holds nothing but digits and separators. A figure keeps fifteen significant digits, so the number reads
+// back within half a unit of its fifteenth digit as well as within the places shown.
 void RequireSameNumber(double number, StringView pattern, std::string written) {
     const StringView fraction = pattern.substr(std::min(pattern.find(u'.'), pattern.size()));
     const auto decimals = std::count_if(fraction.begin(), fraction.end(), [](auto c) { return c == '0' || c == '#'; });
     std::erase(written, ',');
-    const double rounding = std::pow(10.0, -std::min<double>(decimals, 15));
+    const double rounding = std::pow(10.0, -std::min<double>(decimals, 15)) + std::abs(number) * 1e-14;
     Require(std::abs(std::atof(written.c_str()) - number) <= rounding, "the number reads back the same");
 }
 
