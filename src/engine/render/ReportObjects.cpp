@@ -28,7 +28,6 @@ namespace {
 constexpr int kLineHeight = Chart::kValueHeight;
 constexpr int kCaptionHeight = 24;
 constexpr int kLabelGap = 4;
-constexpr int kDigitWidth = 7;
 
 void WritePlace(Markup& html, const Box& box) {
     html << u" style=\"left:" << box.x << u"px;top:" << box.y << u"px;width:" << box.width << u"px;height:"
@@ -56,10 +55,10 @@ void WriteChartWithOverlay(Rendering& out, const Chart& chart, const BarArgument
         WriteLabel(html, u"srtick", {0, tick.y - kLineHeight / 2, chart.plot.x - 2 * kLabelGap, kLineHeight},
                    tick.label);
     }
-    // A browser's font is not ours to measure: each letter is given the room of a wide digit.
+    // A browser's font is not ours to measure.
     std::vector<int> widths;
     for (const Chart::Bar& bar : chart.bars) {
-        widths.push_back(static_cast<int>(std::ssize(bar.value.text)) * kDigitWidth);
+        widths.push_back(static_cast<int>(std::ssize(bar.value.text)) * Chart::kLetterWidth);
     }
     const std::vector<std::optional<Box>> valueBoxes = PlaceValueLabels(chart, widths);
     for (size_t i = 0; i < chart.bars.size(); ++i) {

@@ -66,6 +66,8 @@ struct Chart {
     };
     // A line of a bar's value, which the plot leaves room for above its highest bar and below its lowest.
     static constexpr int kValueHeight = 14;
+    // The room of a letter of a label where its font is not ours to measure: that of a wide digit.
+    static constexpr int kLetterWidth = 7;
 
     String title;  // belongs above the plot, inside the picture
     int width = 0;

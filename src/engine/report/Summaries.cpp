@@ -10,7 +10,10 @@ namespace {
 
 constexpr int kChartHeight = 260;
 constexpr int kTitleRoom = 36;
+// Left of the plot, at the least; more where a tick's label is wider.
 constexpr int kTickRoom = 88;
+// Between the picture's edge and a tick's label, and between that and the plot.
+constexpr int kTickMargins = 12;
 constexpr int kLabelRoom = 36;
 constexpr int kRightRoom = 16;
 constexpr int kWidestBar = 72;
@@ -57,8 +60,9 @@ std::shared_ptr<const Chart> LayOutChart(const Group& group, int width) {
     chart->title = definition->title;
     chart->width = width;
     chart->height = kChartHeight;
-    const Box plot = {kTickRoom, kTitleRoom, width - kTickRoom - kRightRoom, kChartHeight - kTitleRoom - kLabelRoom};
-    chart->plot = plot;
+    Box& plot = chart->plot;
+    plot.y = kTitleRoom;
+    plot.height = kChartHeight - kTitleRoom - kLabelRoom;
 
     const size_t count = std::min(group.childCount(), kMostBars);
     if (count < group.childCount()) {
@@ -90,6 +94,11 @@ std::shared_ptr<const Chart> LayOutChart(const Group& group, int width) {
     for (int tick = scale.first; tick <= scale.last; ++tick) {
         chart->ticks.push_back({yOf(tick * scale.step), locale.formatNumber(tick * scale.step, scale.decimals)});
     }
+    // A tick's label is a number, which is never cut: the ticks have the room of the widest, up to half the picture.
+    size_t widest = 0;
+    for (const Chart::Tick& tick : chart->ticks) widest = std::max(widest, tick.label.size());
+    plot.x = std::max(kTickRoom, std::min(static_cast<int>(widest) * Chart::kLetterWidth + kTickMargins, width / 2));
+    plot.width = width - plot.x - kRightRoom;
 
     const int slot = plot.width / static_cast<int>(count);
     const int barWidth = std::min(slot * 2 / 3, kWidestBar);

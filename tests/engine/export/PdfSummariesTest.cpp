@@ -1,5 +1,6 @@
 // Around a PDF's table: a chart's labels, a crosstab's headings and width, and a group's total line.
 #include <regex>
+#include <set>
 
 #include "PdfReader.h"
 
@@ -93,6 +94,39 @@ std::vector<Bar> BarsOf(const std::string& pdf, double namesTop) {
     return bars;
 }
 
+// A report of the records' amounts by name, with a chart of them, in the language given.
+std::string ChartOfNames(const std::string& csv, const char* language) {
+    const ScratchFolder folder;
+    folder.write(u"r.csv", csv);
+    folder.write(u"r.json", R"({"title": "R", "table": "T", "data": "r.csv", "groups": ["Name"],
+        "totals": ["Amount"], "chart": {"value": "Amount"},
+        "fields": [)" + Fields({{"Name", "text"}, {"Amount", "number"}}) +
+                                "]}");
+    return Exported(u"r", folder.path(), FromUtf8(language));
+}
+
+std::string DigitsOf(const std::string& text) {
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return std::isdigit(c); });
+    return digits;
+}
+
+// The words of the first page, where a French number's thousands, which stand apart, are one word.
+std::vector<PdfReader::Word> FirstPageNumbers(const std::string& pdf) {
+    std::vector<PdfReader::Word> words;
+    for (PdfReader::Word& word : PdfReader(pdf).words()) {
+        if (word.page != 1) break;
+        if (!words.empty() && std::abs(words.back().top - word.top) < 0.5 && word.left - words.back().right < 4 &&
+            std::isdigit(static_cast<unsigned char>(word.text.front()))) {
+            words.back().text += word.text;
+            words.back().right = word.right;
+            continue;
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
 // Twelve names whose amounts alternate between about a thousand and about a billion, in three languages; bars below
 // zero; one bar; and more bars than labels fit. Every value drawn stands centred on its own bar, just over its top or
 // under a negative bar's end, and touches no other bar.
@@ -115,25 +149,8 @@ TEST(Pdf, WritesEachValueOfAChartOnItsOwnBar) {
         SCOPED_TRACE(std::string(each.language) + " " + std::to_string(each.value(1)));
         std::string csv = "Name,Amount\n";
         for (int i = 0; i < each.bars; ++i) csv += "N" + std::to_string(100 + i) + "," + Amount(each.value(i)) + "\n";
-        const ScratchFolder folder;
-        folder.write(u"r.csv", csv);
-        folder.write(u"r.json", R"({"title": "R", "table": "T", "data": "r.csv", "groups": ["Name"],
-            "totals": ["Amount"], "chart": {"value": "Amount"},
-            "fields": [)" + Fields({{"Name", "text"}, {"Amount", "number"}}) +
-                                    "]}");
-        const std::string pdf = Exported(u"r", folder.path(), FromUtf8(each.language));
-        // A French number's thousands stand apart: its pieces are one word.
-        std::vector<PdfReader::Word> words;
-        for (PdfReader::Word& word : PdfReader(pdf).words()) {
-            if (word.page != 1) break;
-            if (!words.empty() && std::abs(words.back().top - word.top) < 0.5 && word.left - words.back().right < 4 &&
-                std::isdigit(static_cast<unsigned char>(word.text.front()))) {
-                words.back().text += word.text;
-                words.back().right = word.right;
-                continue;
-            }
-            words.push_back(std::move(word));
-        }
+        const std::string pdf = ChartOfNames(csv, each.language);
+        const std::vector<PdfReader::Word> words = FirstPageNumbers(pdf);
         const auto name = std::ranges::find(words, "N100", &PdfReader::Word::text);
         ASSERT_NE(name, words.end());
         const std::vector<Bar> bars = BarsOf(pdf, name->top);
@@ -141,8 +158,7 @@ TEST(Pdf, WritesEachValueOfAChartOnItsOwnBar) {
         int shown = 0;
         for (const PdfReader::Word& word : words) {
             if (word.bottom > name->top || word.right < bars.front().left) continue;
-            std::string digits;
-            std::ranges::copy_if(word.text, std::back_inserter(digits), [](char c) { return std::isdigit(c); });
+            const std::string digits = DigitsOf(word.text);
             if (digits.size() < 3) continue;  // the chart's title and the ticks' labels beside it
             const double centre = (word.left + word.right) / 2;
             const auto own = std::ranges::min_element(
@@ -161,6 +177,33 @@ TEST(Pdf, WritesEachValueOfAChartOnItsOwnBar) {
             ++shown;
         }
         EXPECT_GE(shown, each.leastShown);
+    }
+}
+
+// Sums near 10^25, whose ticks' labels are wider than the least room left of the plot: each reads whole beside it.
+TEST(Pdf, WritesEachTickOfAChartWhole) {
+    for (const char* language : {"en", "fr", "de"}) {
+        SCOPED_TRACE(language);
+        std::string csv = "Name,Amount\n";
+        for (const char* name : {"N100", "N101", "N101", "N102", "N102", "N102"}) {
+            csv += name + std::string(",4935000000000000000000000\n");
+        }
+        const std::string pdf = ChartOfNames(csv, language);
+        EXPECT_THAT(PdfReader(pdf).text(true), Not(HasSubstr("#")));
+        const std::vector<PdfReader::Word> words = FirstPageNumbers(pdf);
+        const auto name = std::ranges::find(words, "N100", &PdfReader::Word::text);
+        ASSERT_NE(name, words.end());
+        const std::vector<Bar> bars = BarsOf(pdf, name->top);
+        ASSERT_EQ(bars.size(), 3U);
+        std::set<std::string> ticks;
+        for (const PdfReader::Word& word : words) {
+            if (word.top > name->top || word.right > bars.front().left) continue;
+            const std::string digits = DigitsOf(word.text);
+            if (!digits.empty()) ticks.insert(digits);
+        }
+        // Steps of 5 * 10^24, from zero to a step above the highest bar, 14.805 * 10^24, which leaves its value a line.
+        EXPECT_EQ(ticks, (std::set<std::string>{"0", "5" + std::string(24, '0'), "10" + std::string(24, '0'),
+                                                "15" + std::string(24, '0'), "20" + std::string(24, '0')}));
     }
 }
 
