@@ -1,6 +1,14 @@
 <%@ Language=JScript %><%
 Session("visits") = (Session("visits") || 0) + 1;
-if (Request.Form("note").Count > 0) Session("note") = String(Request.Form("note"));
+// A session holds a bounded amount: a note past it is refused, and the session keeps the note that it had.
+var refusal = "";
+if (Request.Form("note").Count > 0) {
+    try {
+        Session("note") = String(Request.Form("note"));
+    } catch (e) {
+        refusal = e.description;
+    }
+}
 
 // The markup that the controls write for this visitor, told as they tell it: by the first product of the user agent
 // that names one, else by the first type of the Accept header that does; HTML for any other.
@@ -50,6 +58,7 @@ function writeRows(fields) {
 function writeSession() {
     writeRow("visits", Session("visits"));
     writeRow("note", Session("note"));
+    if (refusal) writeRow("note refused", refusal);
 }
 
 if (kind == "wml") {
