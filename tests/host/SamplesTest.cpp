@@ -42,9 +42,9 @@ protected:
 // Each page is a document of the device's own kind, which follow() reads, and shows each amount once: in a deck "$$"
 // is one "$".
 TEST_P(SamplesOnEveryDevice, GetAPageOfTheirOwnKindFromEverySample) {
-    for (const char* path :
-         {"/viewer.asp", "/interactive.asp", "/parts.asp", "/grid.asp", "/embedded.asp",
-          "/smarttag.asp?reportsource=sales&name=AmountTotal&datacontext=/Europe", "/echo.asp?a=%24b&c=%3Cd"}) {
+    for (const char* path : {"/viewer.asp", "/interactive.asp", "/parts.asp", "/grid.asp", "/embedded.asp",
+                             "/smarttag.asp?reportsource=sales&name=AmountTotal&datacontext=/Europe", "/smarttag.asp",
+                             "/echo.asp?a=%24b&c=%3Cd"}) {
         const std::string page = follow(path);
         EXPECT_THAT(page, StartsWith("200 ")) << path;
         EXPECT_EQ(contentType(path), GetParam().contentType) << path;
