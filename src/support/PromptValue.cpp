@@ -99,7 +99,7 @@ Variant ConvertPromptText(IParameterField* field, StringView text, LCID lcid) {
     if (text == kNullPromptText) return Variant::Null();
     switch (const ValueType type = Get(field, &IField::getValueType)) {
         case ValueType::Number:
-        case ValueType::Currency: return ChangeVariantType(text, VT_R8, lcid);
+        case ValueType::Currency: return ReadTypedNumber(text, lcid);
         case ValueType::Boolean: return ChangeVariantType(text, VT_BOOL, lcid);
         case ValueType::Date:
         case ValueType::Time:

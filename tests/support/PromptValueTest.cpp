@@ -71,6 +71,31 @@ TEST(PromptValue, OutsideTheLimitsOfItsFieldIsDropped) {
     for (const Case& c : cases) EXPECT_EQ(Parse(c), c.expected) << ToUtf8(c.text);
 }
 
+// A separator between digits parts groups of three, in the visitor's locale: one before fewer or more digits is no
+// number, where the system's conversion would read a figure ten or a hundred times too large.
+TEST(PromptValue, ReadsANumberAsTheVisitorsLocaleWritesIt) {
+    const Case cases[] = {
+        {.type = Number, .text = u"1.494,5", .expected = "1494.5", .lcid = 1031},
+        {.type = Number, .text = u"-1.494.000", .expected = "-1494000", .lcid = 1031},
+        {.type = Currency, .text = u"1494,50", .expected = "1494.5", .lcid = 1031},
+        {.type = Number, .text = u"1\u00A0494,5", .expected = "1494.5", .lcid = 1036},
+        {.type = Number, .text = u"1,494.5", .expected = "1494.5"},
+        {.type = Number, .text = u"1.5e3", .expected = "1500"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Parse(c), c.expected) << ToUtf8(c.text);
+    const Case refused[] = {
+        {.type = Number, .text = u"1494.5", .lcid = 1031},
+        {.type = Currency, .text = u"2.50", .lcid = 1031},
+        {.type = Number, .text = u"1.5e3", .lcid = 1031},
+        {.type = Number, .text = u"2,50"},
+        {.type = Number, .text = u"1,5e3"},
+        {.type = Number, .text = u"1,4945"},
+    };
+    for (const Case& c : refused) {
+        EXPECT_EQ(test::FailureOf([&] { Parse(c); }).hr, DISP_E_TYPEMISMATCH) << ToUtf8(c.text) << " " << c.lcid;
+    }
+}
+
 TEST(PromptValue, RaisesWhatItCannotRead) {
     EXPECT_EQ(test::FailureOf([] { Parse({Number, u"many"}); }).hr, DISP_E_TYPEMISMATCH);
     EXPECT_EQ(test::FailureOf([] { Parse({Number, u"_srRANGE_5]"}); }).hr, DISP_E_TYPEMISMATCH);

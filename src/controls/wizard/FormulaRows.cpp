@@ -105,7 +105,7 @@ std::optional<double> ReadNumber(StringView text, LCID locale) {
     std::erase_if(compact, IsWhitespace);
     if (compact.empty()) return std::nullopt;
     try {
-        return ChangeVariantType(Variant(compact), VT_R8, locale).toDouble();
+        return ReadTypedNumber(compact, locale);
     } catch (const _com_error&) {
         return std::nullopt;
     }
