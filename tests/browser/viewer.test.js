@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
-import {openPage, postBack, screenshot, startHost} from './harness.js';
+import {openPage, postBack, projectRoot, screenshot, startHost} from './harness.js';
 
 const button = (page, title) => page.locator(`a[title="${title}"]`);
 const press = (page, title) => postBack(page, () => button(page, title).click());
@@ -137,4 +137,17 @@ test('two viewers in one page each keep their own view', async (t) => {
     await screenshot(page, 'viewer-embedded');
     assert.equal(await page.innerText('#stock'), 'All warehouses, page 2');
     assert.equal(await shownView(targets), 'Europe');
+});
+
+test('a figure on the page is never cut short, however many digits it has', async (t) => {
+    const reports = Object.fromEntries(
+        ['figures.json', 'figures.csv'].map((name) => [name, fs.readFileSync(`${projectRoot}tests/reports/${name}`)]));
+    const viewerPage = fs.readFileSync(`${projectRoot}samples/site/viewer.asp`, 'utf8').replace('"sales"', '"figures"');
+    const page = await openPage(t, await startHost(t, {reports, pages: {'page.asp': viewerPage}}), 'page.asp');
+    await screenshot(page, 'viewer-figures');
+    const figures = '.srcrosstab td, .srrows td[align=right], .srchart .srtick';
+    const cut = await page.$$eval(figures, (cells) =>
+        cells.filter((cell) => cell.scrollWidth > cell.clientWidth).map((cell) => cell.textContent));
+    assert.deepEqual(cut, []);
+    assert.ok(await page.locator(figures).count() > 20);
 });

@@ -127,8 +127,10 @@ private:
             column.width = static_cast<int>(field ? lettersOf(*field) : kLabelLetters) * kLetterWidth + kCellPadding;
             needed += column.width;
         }
-        const int crosstabWidth =
-            static_cast<int>(run_.selection->crossSums().columns.size() + 2) * kCrosstabColumnWidth;
+        // The crosstab's columns share its width evenly, and none of them cuts a figure short.
+        const int crosstabColumn = std::max(
+            kCrosstabColumnWidth, static_cast<int>(CrosstabLetters(run_, definition_)) * kLetterWidth + kCellPadding);
+        const int crosstabWidth = static_cast<int>(run_.selection->crossSums().columns.size() + 2) * crosstabColumn;
         const int spare = std::max({kLeastTableWidth, crosstabWidth, needed}) - needed;
         const int count = static_cast<int>(page_.columns.size());
         for (Column& column : page_.columns) column.width += spare / count;

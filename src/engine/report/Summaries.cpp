@@ -49,7 +49,31 @@ Cell Heading(StringView text) {
     return cell;
 }
 
+size_t WidestLabel(const ReportRun& run, const std::vector<uint32_t>& rows, size_t field) {
+    size_t widest = 0;
+    if (run.table->column(field).type() == FieldType::Text) return widest;
+    for (const uint32_t row : rows) widest = std::max(widest, TextWidth(ToUtf8(run.label(row, field))));
+    return widest;
+}
+
 }  // namespace
+
+size_t CrosstabLetters(const ReportRun& run, const Definition& definition) {
+    if (!definition.crosstab) return 0;
+    const Selection::CrossSums& cross = run.selection->crossSums();
+    double lowest = 0;
+    double highest = 0;
+    for (const std::optional<double>& sum : cross.sums) {
+        if (!sum) continue;
+        lowest = std::min(lowest, *sum);
+        highest = std::max(highest, *sum);
+    }
+    const size_t field = definition.crosstab->value;
+    return std::max({run.format(ValueView(lowest), field).text.size(),
+                     run.format(ValueView(highest), field).text.size(),
+                     WidestLabel(run, cross.rows, definition.crosstab->rows),
+                     WidestLabel(run, cross.columns, definition.crosstab->columns)});
+}
 
 std::shared_ptr<const Chart> LayOutChart(const Group& group, int width) {
     const std::optional<ChartDefinition>& definition = group.definition().chart;

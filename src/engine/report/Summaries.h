@@ -13,4 +13,7 @@ std::shared_ptr<const Chart> LayOutChart(const Group& group, int width);
 // Null unless the report has a crosstab and records, and the group is the whole report.
 std::shared_ptr<const Crosstab> LayOutCrosstab(const Group& group);
 
+// The most letters of any cell of the crosstab that must be shown whole: its figures, and headings that are not text.
+size_t CrosstabLetters(const ReportRun& run, const Definition& definition);
+
 }  // namespace orvelline::engine
